@@ -1,0 +1,6 @@
+# Adds every .cpp file under the given folders to a target, so that adding a class is adding a file.
+function(target_source_folders target)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    target_sources(${target} PRIVATE ${sources})
+endfunction()

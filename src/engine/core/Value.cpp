@@ -1,0 +1,76 @@
+#include "engine/core/Value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+const Value kNull;
+
+template <class T>
+T saturated(double number) {
+    if (std::isnan(number)) return 0;
+    using Limits = std::numeric_limits<T>;
+    return static_cast<T>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
+}
+
+}  // namespace
+
+bool Value::asBool() const {
+    return asDouble() != 0;
+}
+
+int Value::asInt() const {
+    return saturated<int>(asDouble());
+}
+
+float Value::asFloat() const {
+    return saturated<float>(asDouble());
+}
+
+double Value::asDouble() const {
+    if (const auto* flag = std::get_if<bool>(&data_)) return *flag;
+    if (const auto* number = std::get_if<int>(&data_)) return *number;
+    if (const auto* number = std::get_if<double>(&data_)) return *number;
+    double number = 0;
+    if (const auto* text = std::get_if<std::string>(&data_)) {
+        std::from_chars(text->data(), text->data() + text->size(), number);
+    }
+    return number;
+}
+
+std::string Value::asText() const {
+    if (const auto* text = std::get_if<std::string>(&data_)) return *text;
+    if (is<bool>() || is<int>()) return std::to_string(asInt());
+    if (!is<double>()) return {};
+    char digits[32];
+    return {digits, std::to_chars(digits, std::end(digits), asDouble()).ptr};
+}
+
+const Value::List& Value::asList() const {
+    static const List kEmpty;
+    return is<List>() ? std::get<List>(data_) : kEmpty;
+}
+
+const Value::Map& Value::asMap() const {
+    static const Map kEmpty;
+    return is<Map>() ? std::get<Map>(data_) : kEmpty;
+}
+
+const Value& Value::at(std::size_t index) const {
+    return index < asList().size() ? asList()[index] : kNull;
+}
+
+const Value& Value::at(std::string_view key) const {
+    const auto entry = asMap().find(key);
+    return entry != asMap().end() ? entry->second : kNull;
+}
+
+bool Value::operator==(const Value& other) const {
+    return data_ == other.data_;
+}
+
+}  // namespace engine

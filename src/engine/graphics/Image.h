@@ -1,0 +1,55 @@
+// Pixels in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace engine {
+
+// Premultiplied: no channel is greater than alpha.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    friend constexpr bool operator==(Pixel, Pixel) = default;
+};
+
+// Whole pixels, counted from the top left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+struct Image {
+    static constexpr int kMaxSide = 4096;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;  // Row by row, from the top.
+
+    Image() = default;
+    Image(int width, int height) : width(width), height(height), pixels(std::size_t(width) * height) {}
+
+    Pixel& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+
+    bool isOpaque() const;
+    // The smallest rectangle outside which everything is clear; empty for a clear image.
+    PixelRect inkedArea() const;
+    Image cropped(const PixelRect& area) const;
+};
+
+Result<Image> decodePng(std::string_view bytes);
+Result<std::string> encodePng(const Image& image);
+
+}  // namespace engine
