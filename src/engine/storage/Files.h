@@ -32,11 +32,14 @@ public:
     void reportMissing(std::string_view name);
     void reportBroken(std::string_view name, const Failure& failure);
 
+    // Empty for a name that would leave the folder.
     std::string savePath(std::string_view name) const;
     bool hasSave(std::string_view name) const;
     // Empty when there is no such file. One that cannot be parsed is moved aside, as NAME.damaged.
     Value::Map readSave(std::string_view name);
     bool writeSave(std::string_view name, const Value::Map& map);
+    // Copies a save, if there is one, to NAME.backup. Like NAME.damaged, never over an earlier such file.
+    void backUpSave(std::string_view name);
 
 private:
     Host& host_;

@@ -1,0 +1,24 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kFileName = "key_value_store";
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(Files& files) : files_(files), values_(files.readSave(kFileName)) {}
+
+int KeyValueStore::read(std::string_view key, int fallback) const {
+    const auto entry = values_.find(key);
+    return entry != values_.end() ? entry->second.asInt() : fallback;
+}
+
+void KeyValueStore::write(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+    files_.writeSave(kFileName, values_);
+}
+
+}  // namespace engine
