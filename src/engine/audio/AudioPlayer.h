@@ -1,4 +1,4 @@
-// Plays sound files, any number at once. Every playing sound has an id; one that has ended is forgotten.
+// Plays sound files, many at once. Every playing sound has an id; one that has ended is forgotten.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,8 @@ class Host;
 class AudioPlayer {
 public:
     static constexpr int kNoSound = -1;
+    // Beyond this many, a new sound takes the place of the one nearest its end, never of a loop.
+    static constexpr std::size_t kMaxSounds = 32;
     enum class State { Unknown, Playing, Paused };
     using FinishListener = std::function<void(int id, const std::string& file)>;
 
@@ -31,6 +33,7 @@ public:
     State state(int id) const;
     void whenFinished(int id, FinishListener listener);
 
+    // Files are kept, compressed, from their first use. Forgetting one does not stop its sounds.
     void preload(const std::string& file);
     void forget(const std::string& file);
     void forgetAll();
