@@ -1,0 +1,117 @@
+#include "hosts/common/Surface.h"
+
+#include <SDL.h>
+
+namespace hosts {
+namespace {
+
+using engine::Failure;
+
+constexpr engine::Size kLargestWindow{750, 1336};
+// Leaves room for the title bar.
+constexpr float kShareOfDisplay = 0.9f;
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && value[0] != '\0';
+}
+
+// Left to itself, SDL answers a missing display with a window that nobody can see.
+std::string displayDrivers() {
+    if (isSet("SDL_VIDEODRIVER")) return SDL_getenv("SDL_VIDEODRIVER");
+    if (isSet("DISPLAY")) return isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    return isSet("WAYLAND_DISPLAY") ? "wayland" : "";
+}
+
+engine::Size sizeForDisplay() {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kLargestWindow;
+    const float scale = std::min({1.0f, kShareOfDisplay * room.w / kLargestWindow.width,
+                                  kShareOfDisplay * room.h / kLargestWindow.height});
+    return {std::round(kLargestWindow.width * scale), std::round(kLargestWindow.height * scale)};
+}
+
+Failure sdlFailure(const std::string& what) {
+    return {what + ": " + SDL_GetError()};
+}
+
+}  // namespace
+
+Surface::Opened Surface::openWindow(engine::Size size) {
+    const std::string drivers = displayDrivers();
+    if (drivers.empty()) return Failure{"there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set"};
+
+    auto surface = std::make_unique<Surface>();
+    if (auto connected = surface->connect(drivers); !connected) return connected.failure();
+    const auto created =
+        surface->create(size == engine::Size{} ? sizeForDisplay() : size,
+                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+    if (!created) return created.failure();
+    return surface;
+}
+
+Surface::Opened Surface::openOffscreen(engine::Size size) {
+    auto surface = std::make_unique<Surface>();
+    if (auto connected = surface->connect("offscreen"); !connected) return connected.failure();
+    if (auto created = surface->create(size, 0, 0); !created) return created.failure();
+    return surface;
+}
+
+Surface::~Surface() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (connected_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+engine::Result<> Surface::connect(const std::string& videoDrivers) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDrivers.c_str(), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    connected_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!connected_) return sdlFailure("cannot open the display");
+    return {};
+}
+
+engine::Result<> Surface::create(engine::Size size, unsigned windowFlags, unsigned rendererFlags) {
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                               int(size.height), windowFlags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) return sdlFailure("cannot open a window");
+    // SDL's own software renderer cannot blend premultiplied pictures; Mesa's counts as accelerated.
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) return sdlFailure("cannot draw with OpenGL");
+    return {};
+}
+
+engine::Size Surface::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+engine::Result<engine::Image> Surface::read() const {
+    const engine::Size size = pixelSize();
+    engine::Image image(int(size.width), int(size.height));
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.width * int(sizeof(engine::Pixel))) != 0) {
+        return sdlFailure("cannot read the picture");
+    }
+    for (engine::Pixel& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+void Surface::finish() const {
+    SDL_Rect corner;
+    SDL_RenderGetViewport(renderer_, &corner);
+    corner.w = corner.h = 1;
+    engine::Pixel pixel;
+    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+void Surface::present() const {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace hosts
