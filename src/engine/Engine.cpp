@@ -1,0 +1,226 @@
+#include "engine/Engine.h"
+
+#include <mutex>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/text/Typesetter.h"
+
+namespace engine {
+namespace {
+
+// Other threads see only these, under the mutex.
+std::mutex handOverMutex;
+std::vector<std::function<void()>> handedOver;
+Engine* currentEngine = nullptr;
+
+std::vector<std::function<void()>> takeHandedOver() {
+    const std::lock_guard lock(handOverMutex);
+    return std::exchange(handedOver, {});
+}
+
+void setCurrent(Engine* engine) {
+    const std::lock_guard lock(handOverMutex);
+    currentEngine = engine;
+    handedOver.clear();
+}
+
+}  // namespace
+
+struct Engine::Services {
+    Services(Host& host, std::function<void(Texture&)> textureLoaded)
+        : files(host),
+          store(files),
+          textures(files, std::move(textureLoaded)),
+          typesetter(files),
+          particles(files),
+          audio(host, files) {}
+
+    Files files;
+    KeyValueStore store;
+    TextureCache textures;
+    Typesetter typesetter;
+    ParticleLibrary particles;
+    AudioPlayer audio;
+};
+
+// Marks a call from the host. When the outermost one returns, no callback is running any more.
+class Engine::Busy {
+public:
+    explicit Busy(Engine& engine) : engine_(engine) { ++engine_.busyDepth_; }
+    ~Busy() {
+        while (engine_.busyDepth_ == 1 && !engine_.removed_.empty()) {
+            const Handle<Node> last = std::move(engine_.removed_.back());  // Its destructor may remove more.
+            engine_.removed_.pop_back();
+        }
+        --engine_.busyDepth_;
+    }
+
+private:
+    Engine& engine_;
+};
+
+Engine::Engine(Host& host) : host_(host), canvasSize_(host.surfaceSize()) {
+    services_ = std::make_unique<Services>(host, [this](Texture& texture) {
+        if (renderer_) renderer_->upload(texture);
+    });
+    setCurrent(this);
+}
+
+Engine::~Engine() {
+    {
+        const Busy busy(*this);
+        scenes_.clear();
+    }
+    setCurrent(nullptr);
+}
+
+Engine& Engine::current() {
+    return *currentEngine;
+}
+
+bool Engine::handOver(std::function<void()> work) {
+    const std::lock_guard lock(handOverMutex);
+    if (currentEngine) handedOver.push_back(std::move(work));
+    return currentEngine != nullptr;
+}
+
+bool Engine::launch(App& app) {
+    const Busy busy(*this);
+    app_ = &app;
+    return app.launched();
+}
+
+void Engine::advance(float seconds) {
+    if (!animating_ || ended_) return;
+    if (std::exchange(justResumed_, false)) seconds = 0;
+
+    const Busy busy(*this);
+    for (const auto& work : takeHandedOver()) work();
+    textures().deliverBackgroundLoads();
+    audio().advance(seconds);
+    ticker_.advance(seconds);
+    if (scenes_.isChanging()) input_.cancelTouch();
+    scenes_.advance(seconds);
+}
+
+DrawStats Engine::draw() {
+    painter_.begin(Rect::of(canvasSize_), viewport());
+    if (Scene* scene = scenes_.running()) painter_.paint(*scene);
+    painter_.veil(kBlack.withAlpha(std::uint8_t(std::lround(scenes_.darkness() * Node::kOpaque))));
+    return renderer().show(painter_);
+}
+
+Image Engine::screenshot() {
+    draw();
+    const Size surface = host_.surfaceSize();
+    return renderer().readSurface(int(surface.width), int(surface.height));
+}
+
+Image Engine::capture(Node& node, const Rect& area) {
+    const auto pixels = [](float side) { return std::floor(std::clamp<float>(side, 0, Image::kMaxSide)); };
+    const Size size{pixels(area.width), pixels(area.height)};
+    if (Rect::of(size).empty()) return {};
+    painter_.begin({area.x, area.y, size.width, size.height}, Rect::of(size));
+    painter_.paint(node);
+    return renderer().drawOffscreen(painter_, int(size.width), int(size.height));
+}
+
+Scene* Engine::sceneTakingInput() const {
+    return animating_ && !ended_ && !scenes_.isChanging() ? scenes_.running() : nullptr;
+}
+
+void Engine::touch(TouchPhase phase, Vec2 point) {
+    const Busy busy(*this);
+    Scene* const scene = sceneTakingInput();
+    if (!scene || phase == TouchPhase::Cancelled) {
+        input_.cancelTouch();
+    } else if (phase == TouchPhase::Moved) {
+        input_.moveTouch(point);
+    } else if (phase == TouchPhase::Ended) {
+        input_.endTouch(point);
+    } else if (Rect::of(canvasSize_).contains(point)) {
+        input_.beginTouch(*scene, point);
+    }
+}
+
+void Engine::releaseKey(Key key) {
+    const Busy busy(*this);
+    if (Scene* scene = sceneTakingInput()) InputRouter::releaseKey(*scene, key);
+}
+
+void Engine::accelerate(const Acceleration& reading) {
+    const Busy busy(*this);
+    Scene* const scene = sceneTakingInput();
+    if (scene && accelerometerEnabled_) InputRouter::accelerate(*scene, reading);
+}
+
+void Engine::enterBackground() {
+    const Busy busy(*this);
+    input_.cancelTouch();
+    if (app_) app_->enteredBackground();
+    audio().setSuspended(true);
+}
+
+void Engine::enterForeground() {
+    if (ended_) return;
+    const Busy busy(*this);
+    audio().setSuspended(false);
+    if (app_) app_->enteredForeground();
+}
+
+void Engine::openSurface(std::string_view title) {
+    if (std::exchange(hasSurface_, true)) return;
+    host_.openSurface(title, app_ ? app_->surfaceFormat() : SurfaceFormat{});
+}
+
+void Engine::setAnimating(bool animating) {
+    justResumed_ |= animating && !animating_;
+    animating_ = animating;
+}
+
+void Engine::setAccelerometerEnabled(bool enabled) {
+    accelerometerEnabled_ = enabled;
+    host_.setAccelerometerEnabled(enabled);
+}
+
+void Engine::end(int exitCode) {
+    ended_ = true;
+    exitCode_ = exitCode;
+}
+
+Rect Engine::viewport() const {
+    const Size surface = host_.surfaceSize();
+    const float scale = std::min(surface.width / canvasSize_.width, surface.height / canvasSize_.height);
+    const float width = std::round(canvasSize_.width * scale);
+    const float height = std::round(canvasSize_.height * scale);
+    return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2), width,
+            height};
+}
+
+Transform Engine::canvasToSurface() const {
+    return Painter::mapping(Rect::of(canvasSize_), viewport());
+}
+
+void Engine::keepUntilIdle(Handle<Node> node) {
+    removed_.push_back(std::move(node));
+}
+
+Renderer& Engine::renderer() {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(host_.openRenderer());
+    return *renderer_;
+}
+
+// clang-format off
+Files& Engine::files() { return services_->files; }
+KeyValueStore& Engine::store() { return services_->store; }
+TextureCache& Engine::textures() { return services_->textures; }
+Typesetter& Engine::typesetter() { return services_->typesetter; }
+ParticleLibrary& Engine::particles() { return services_->particles; }
+AudioPlayer& Engine::audio() { return services_->audio; }
+// clang-format on
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// Finds pictures by name: loose files, loaded once and kept, and the frames of the atlases.
+#pragma once
+
+#include <functional>
+#include <future>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/Result.h"
+#include "engine/graphics/AtlasFile.h"
+#include "engine/graphics/Picture.h"
+
+namespace engine {
+
+class Files;
+
+class TextureCache {
+public:
+    using LoadListener = std::function<void(const Picture&)>;
+
+    // `loaded` hears of every new texture, so that it can be readied before it is first drawn.
+    TextureCache(Files& files, std::function<void(Texture&)> loaded);
+
+    void setKey(const TextureKey& key) { key_ = key; }
+
+    // A picture that cannot be had is reported once and comes back empty. So does an empty name, silently.
+    Picture file(std::string_view name);
+    Picture frame(std::string_view name);
+    Picture frameOrFile(std::string_view name) { return hasFrame(name) ? frame(name) : file(name); }
+    bool hasFrame(std::string_view name) const { return frames_.contains(name); }
+
+    // Decodes on another thread. The listener runs at the start of a later frame, even after a failure.
+    void loadInBackground(std::string_view name, LoadListener listener = {});
+    void waitForBackgroundLoads();
+    void deliverBackgroundLoads();
+
+    // Registers a frame list's frames, cut from that atlas or else from the one that the list names.
+    bool addFrames(std::string_view frameList, const Picture& atlas = {});
+    void removeFrame(std::string_view name);
+
+    // Frees what no sprite and no atlas frame holds.
+    void purge();
+
+private:
+    struct BackgroundLoad {
+        std::string name;
+        std::shared_future<Result<Picture>> result;
+        LoadListener listener;
+    };
+
+    std::shared_future<Result<Picture>> startDecoding(std::string_view name, std::launch when);
+    Picture keep(std::string_view name, const Result<Picture>& decoded);
+    std::string_view lastingName(std::string_view name);
+
+    Files& files_;
+    std::function<void(Texture&)> loaded_;
+    TextureKey key_{};
+    std::set<std::string, std::less<>> names_;
+    std::map<std::string_view, Picture> loose_;
+    std::map<std::string_view, Picture> frames_;
+    std::list<BackgroundLoad> loads_;
+};
+
+}  // namespace engine
