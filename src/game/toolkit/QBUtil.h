@@ -72,7 +72,7 @@ public:
     // In the parent's space, stretched about the anchor by the two factors. Rotation is ignored.
     static Rect getRectWithSprite(const Sprite& sprite, float widthFactor = 1, float heightFactor = 1);
     static Corners getVertexIntSprite(const Sprite& sprite);
-    // Despite its name: true where the sprite has a pixel that is not clear.
+    // Despite its name: true where the sprite has a pixel that is not clear. The point is on the canvas.
     static bool pointIsTransparent(Sprite& sprite, Vec2 point);
     // Whether the boxes meet and, when `exact`, both sprites have a pixel in the same place.
     static bool collidingIsTransparent(Sprite& a, Sprite& b, bool exact);
