@@ -3,6 +3,8 @@
 #include "bake/Disk.h"
 #include "bake/SystemFonts.h"
 #include "bake/pictures/PictureJobs.h"
+#include "bake/sound/ScoreJobs.h"
+#include "bake/sound/VoiceJobs.h"
 
 namespace bake {
 namespace {
@@ -15,7 +17,9 @@ void addCopyJobs(const Path& folder, Jobs& jobs) {
 // Every kind of content adds its jobs here. They start in this order, so the slowest come first.
 Jobs planJobs(const Path& content, const engine::TextureKey& key) {
     Jobs jobs;
+    addScoreJobs(content, jobs);
     addPictureJobs(content / "art", key, jobs);
+    addVoiceJobs(content, jobs);
     addSystemFontJobs(jobs);
     for (const char* folder : {"tables", "particles", "fonts"}) addCopyJobs(content / folder, jobs);
     return jobs;
