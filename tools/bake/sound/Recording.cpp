@@ -8,7 +8,7 @@ namespace bake {
 namespace {
 
 constexpr float kPeakCeiling = 0.89f;  // -1 dB: encoding moves the peaks a little.
-constexpr float kFaint = 0.01f;        // Of the peak.
+constexpr float kFaint = 0.02f;        // Of the peak.
 constexpr std::size_t kLeadFrames = framesIn(0.002);
 constexpr std::size_t kMomentFrames = framesIn(0.4);
 

@@ -20,7 +20,7 @@ struct Kind {
     double usualLoudness;
 };
 // Music is made louder than effects because the game plays it at a fifth of its level, 14 dB down.
-constexpr Kind kKinds[] = {{"music", true, -16}, {"sound", false, -28}};
+constexpr Kind kKinds[] = {{"music", true, -18}, {"sound", false, -28}};
 
 Result<double> loudnessOf(const std::string& text, const Kind& kind) {
     constexpr std::string_view kDirective = "\n%%loudness";
