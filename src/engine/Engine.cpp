@@ -71,11 +71,13 @@ Engine::Engine(Host& host) : host_(host), canvasSize_(host.surfaceSize()) {
 }
 
 Engine::~Engine() {
-    {
-        const Busy busy(*this);
-        scenes_.clear();
-    }
+    dropScenes();
     setCurrent(nullptr);
+}
+
+void Engine::dropScenes() {
+    const Busy busy(*this);
+    scenes_.clear();
 }
 
 Engine& Engine::current() {

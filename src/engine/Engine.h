@@ -69,6 +69,8 @@ public:
     void setAccelerometerEnabled(bool enabled);
     // Asks the host to end the program.
     void end(int exitCode = 0);
+    // Destroys every scene, for an app that is about to go.
+    void dropScenes();
 
     // The canvas is scaled uniformly to fit the surface, with black bars.
     Size canvasSize() const { return canvasSize_; }

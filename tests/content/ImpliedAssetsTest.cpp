@@ -83,18 +83,18 @@ TEST_F(ImpliedAssets, EveryStageHasItsPicturesSoundsAndNumbers) {
         const auto row = [&](game::KEY_STAGE_PARAM key) {
             return rowAt("db_stage_param", static_cast<int>(key) * game::MAX_STAGE + stage - 1);
         };
-        for (auto key : {Background, SecondBackground, BodyPicture, HeadPicture, HairPicture, FoodPicture}) {
+        for (auto key : {Background, Foreground, BodyPicture, HeadPicture, HairPicture, FoodPicture}) {
             expectAsset(row(key), row(key).text + ".png");
         }
         for (auto key :
              {FoodSound, GaugeSound, StoryPictureSound, MainMusic, BonusTimeMusic, StoryMusic, TalkMusic}) {
             expectAsset(row(key), row(key).text + ".mp3");
         }
-        for (auto key : {MaxExperience, FoodExperience, SpecialFoodExperience, PassingFacePicture}) {
+        for (auto key : {MaxExperience, FoodExperience, SpecialFoodExperience, FaceCount}) {
             if (row(key).number(0) <= 0) fault(row(key), "this must be a number above 0");
         }
         constexpr int kFixedFaces = 3;  // Plain, pleased and cross.
-        for (int face = 1; face <= std::max(kFixedFaces, row(PassingFacePicture).number(0)); ++face) {
+        for (int face = 1; face <= std::max(kFixedFaces, row(FaceCount).number(0)); ++face) {
             expectAsset(row(FacePicture), formatted("%s_%d.png", row(FacePicture).text, face));
         }
         expectAsset(row(StoryPictureSound), formatted("story_image%02d.png", stage));

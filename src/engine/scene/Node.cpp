@@ -52,11 +52,11 @@ bool Node::isInside(const Node& ancestor) const {
     return parent_ && (parent_ == &ancestor || parent_->isInside(ancestor));
 }
 
-void Node::adopt(Handle<Node> child, int z, int tag) {
+void Node::adopt(Handle<Node> child, Slot slot) {
     child->removeFromParent();
     child->parent_ = this;
-    child->z_ = z;
-    child->tag_ = tag;
+    child->z_ = slot.z;
+    child->tag_ = slot.tag;
     child->arrival_ = ++arrivals;
     Node& adopted = *child;
     insertInOrder(std::move(child));

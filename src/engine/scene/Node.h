@@ -19,9 +19,16 @@ namespace engine {
 class Painter;
 struct Pen;
 
+// Where a child sits among its siblings, and the number by which it is found again.
+struct Slot {
+    static constexpr int kNoTag = -1;
+
+    int z = 0;
+    int tag = kNoTag;
+};
+
 class Node : public std::enable_shared_from_this<Node> {
 public:
-    static constexpr int kNoTag = -1;
     static constexpr int kOpaque = 255;
 
     static Handle<Node> create() { return make<Node>(); }
@@ -75,10 +82,14 @@ public:
     // --- Family. Children draw by z, equal z in the order added, negative z behind the parent.
 
     template <class T>
-    T& add(Handle<T> child, int z = 0, int tag = kNoTag) {
+    T& add(Handle<T> child, Slot slot) {
         T& added = *child;
-        adopt(std::move(child), z, tag);
+        adopt(std::move(child), slot);
         return added;
+    }
+    template <class T>
+    T& add(Handle<T> child, int z = 0, int tag = Slot::kNoTag) {
+        return add(std::move(child), Slot{z, tag});
     }
     // The first child with that tag; null when there is none, or when it is not a T.
     template <class T = Node>
@@ -157,7 +168,7 @@ private:
     friend class InputRouter;
     enum class Life : std::uint8_t { Resting, Entering, Entered };
 
-    void adopt(Handle<Node> child, int z, int tag);
+    void adopt(Handle<Node> child, Slot slot);
     void insertInOrder(Handle<Node> child);
     Handle<Node> detach(Node& child);
     Node* findChild(int tag) const;
@@ -175,7 +186,7 @@ private:
     bool placedByCorner_ = false;
     Life life_ = Life::Resting;
 
-    int tag_ = kNoTag;
+    int tag_ = Slot::kNoTag;
     int z_ = 0;
     int globalZ_ = 0;
     std::uint64_t arrival_ = 0;

@@ -3,9 +3,11 @@
 #include <array>
 #include <utility>
 
+#include "engine/text/Typesetter.h"
 #include "game/Prelude.h"
 #include "game/data/Constants.h"
 #include "game/data/GameDM.h"
+#include "game/data/ParamLoader.h"
 #include "game/data/Services.h"
 
 namespace game {
@@ -64,6 +66,17 @@ std::optional<LOCALIZE_LANG> parseLanguageTag(std::string_view tag) {
         if (language.enabled && language.tag == tag) return language.id;
     }
     return std::nullopt;
+}
+
+void chooseLanguage(LOCALIZE_LANG language) {
+    gdm().setLanguage(static_cast<int>(language));
+    gdm().saveGameData();
+    ParamLoader::updateFontname();
+    engine::typesetter().setLanguage(languageTag());
+}
+
+bool postsGoToWeibo() {
+    return WEIBO_ZHS_ENABLED && getLocaLizedLanguageWithDB() == LOCALIZE_LANG::SimplifiedChinese;
 }
 
 LOCALIZE_LANG getLocaLizedLanguage() {

@@ -29,6 +29,11 @@ std::string_view languageTag();
 // The language that such a tag names, for --language. Nothing for one that the game does not speak.
 std::optional<LOCALIZE_LANG> parseLanguageTag(std::string_view tag);
 
+// Stores and saves the player's choice, and switches the font. Tables already read keep their language.
+void chooseLanguage(LOCALIZE_LANG language);
+// Rather than to Twitter.
+bool postsGoToWeibo();
+
 // The device's language; English when the game has no number for it.
 LOCALIZE_LANG getLocaLizedLanguage();
 LOCALIZE_LANG getLocaLizedLanguage_android();

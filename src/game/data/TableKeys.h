@@ -128,12 +128,12 @@ enum class KEY_TEXT {
 // A block of db_stage_param. Pictures and sounds are named without their extension.
 enum class KEY_STAGE_PARAM {
     Background = 0,
-    SecondBackground = 1,
+    Foreground = 1,
     BodyPicture = 2,
     HeadPicture = 3,
     HairPicture = 4,
     FacePicture = 5,
-    PassingFacePicture = 6,
+    FaceCount = 6,
     FoodPicture = 7,
     FoodSound = 8,
     GaugeSound = 9,

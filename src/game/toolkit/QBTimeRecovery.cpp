@@ -1,0 +1,72 @@
+#include "game/toolkit/QBTimeRecovery.h"
+
+#include "engine/storage/KeyValueStore.h"
+#include "game/data/Numbers.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kCheck = "check";
+
+}  // namespace
+
+void QBTimeRecovery::initTimer(int number) {
+    number_ = number;
+    startRunning();
+}
+
+void QBTimeRecovery::setTimer(int intervalSeconds, bool checkNow) {
+    interval_ = std::max(1, intervalSeconds);
+    start_ = loadTimeDB();
+    reported_ = 0;
+    lastRemaining_.reset();
+    // Scheduled first, so that a listener which stops the timer in the check below really stops it.
+    scheduleEvery(kCheck, 1.0f, [this] { check(); });
+    if (checkNow) check();
+}
+
+void QBTimeRecovery::stopTimer() {
+    logLine("Timer停止:NO[%d]", number_);
+    cancelSchedule(kCheck);
+}
+
+void QBTimeRecovery::check() {
+    const int remaining = getRemainSec();
+    const long long passed = elapsed() / interval_;
+    if (std::exchange(lastRemaining_, remaining) != remaining && countListener_) countListener_(remaining);
+    if (passed <= reported_) return;
+    const int fresh = saturatedInt(double(passed - std::exchange(reported_, passed)));
+    if (eventListener_) eventListener_(fresh);
+}
+
+int QBTimeRecovery::getRemainSec() const {
+    return saturatingAdd(interval_, -int(elapsed() % interval_));
+}
+
+int QBTimeRecovery::getBackEventSec() const {
+    return saturatingAdd(getNowTime(), -int(elapsed() % interval_));
+}
+
+void QBTimeRecovery::saveTimeDB(int time) {
+    logLine("save timer ID=[%s]", key());
+    store().write(key(), time);
+}
+
+int QBTimeRecovery::loadTimeDB() const {
+    logLine("load timer ID=[%s]", key());
+    const int time = store().read(key());
+    logLine("LoadTime:[%d] ID=[%s]", time, key());
+    return time;
+}
+
+bool QBTimeRecovery::isInitialize() const {
+    const int time = loadTimeDB();
+    logLine("QBTimeRecovery::isInitialize: time=[%d]", time);
+    return time > 0;
+}
+
+int QBTimeRecovery::getNowTime() {
+    return saturatedInt(host().wallClock());
+}
+
+}  // namespace game

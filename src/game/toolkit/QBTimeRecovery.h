@@ -1,0 +1,51 @@
+// A numbered wall-clock timer that keeps counting while the game is closed. Once a second it tells its owner
+// how much of the current interval is left, and how many whole intervals have newly passed.
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// Lives outside the scene, as a member of its owner.
+class QBTimeRecovery : public Node {
+public:
+    using Listener = std::function<void(int)>;
+
+    void initTimer(int number);
+    // Hears the seconds left, whenever they change.
+    void addTimerCountListener(Listener listener) { countListener_ = std::move(listener); }
+    // Hears how many intervals have passed since it last heard.
+    void addTimerEventListener(Listener listener) { eventListener_ = std::move(listener); }
+
+    // Counts from the stored start. Without `checkNow`, the first report comes in a second.
+    void setTimer(int intervalSeconds, bool checkNow);
+    void stopTimer();
+
+    int getRemainSec() const;
+    // When the interval now running began.
+    int getBackEventSec() const;
+
+    // A stored start takes effect at the next setTimer.
+    void saveNowTime() { saveTimeDB(getNowTime()); }
+    void saveBackEventTime() { saveTimeDB(getBackEventSec()); }
+    void saveTimeDB(int time);
+    int loadTimeDB() const;
+    bool isInitialize() const;
+
+    static int getNowTime();
+
+private:
+    void check();
+    long long elapsed() const { return static_cast<long long>(getNowTime()) - start_; }
+    std::string key() const { return formatted("%s%d", "TimeNo", number_); }
+
+    int number_ = 0;
+    int start_ = 0;
+    int interval_ = 1;
+    std::optional<int> lastRemaining_;
+    long long reported_ = 0;
+    Listener countListener_;
+    Listener eventListener_;
+};
+
+}  // namespace game
