@@ -6,13 +6,12 @@
 #include <iostream>
 
 #include "engine/graphics/Image.h"
+#include "hosts/common/Device.h"
 
 namespace hosts {
 namespace {
 
 constexpr int kSmallestSide = 16;
-// The saves hold times as 32-bit seconds.
-constexpr double kLatestClock = 4'294'967'295.0;
 
 std::optional<float> parseSide(std::string_view text) {
     int side = 0;
@@ -39,9 +38,7 @@ std::string faultOfSize(const std::string& text) {
 
 std::string faultOfClock(const std::string& text) {
     const double seconds = std::strtod(text.c_str(), nullptr);
-    return !text.empty() && seconds >= 0 && seconds <= kLatestClock
-               ? ""
-               : text + " is not a time from 1970 to 2106";
+    return !text.empty() && isClockTime(seconds) ? "" : text + " is not a time from 1970 to 2106";
 }
 
 std::string faultOfFolder(const std::string& text) {

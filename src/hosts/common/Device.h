@@ -1,6 +1,8 @@
 // What the machine says of the time and of its user's language.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "engine/Host.h"
@@ -9,6 +11,10 @@ namespace hosts {
 
 // Seconds since 1970.
 double systemClock();
+// From 1970 to 2106: the saves hold times as unsigned 32-bit seconds.
+constexpr bool isClockTime(double seconds) {
+    return seconds >= 0 && seconds <= std::numeric_limits<std::uint32_t>::max();
+}
 
 // Reads "zh_TW.UTF-8" and "zh-Hant-TW" alike. A name that has no language, such as "C", is English.
 engine::DeviceLocale parseLocale(std::string_view name);

@@ -43,7 +43,8 @@ engine::Result<std::string> findAssetsFolder(const std::string& chosen) {
     return fs::absolute(folder, ignored).string();
 }
 
-engine::Result<std::string> usualSaveFolder() {
+engine::Result<std::string> findSaveFolder(const std::string& chosen) {
+    if (!chosen.empty()) return chosen;
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && data[0] == '/') return (fs::path(data) / "velloquin").string();
     const char* home = std::getenv("HOME");

@@ -11,8 +11,8 @@ namespace hosts {
 // The chosen folder, or with none chosen the one built with the program, as an absolute path.
 engine::Result<std::string> findAssetsFolder(const std::string& chosen);
 
-// $XDG_DATA_HOME/velloquin.
-engine::Result<std::string> usualSaveFolder();
+// The chosen folder, or with none chosen $XDG_DATA_HOME/velloquin. It need not exist.
+engine::Result<std::string> findSaveFolder(const std::string& chosen);
 
 // Two games on one folder would overwrite each other's progress. The claim ends with this object or with
 // the process, however that dies, and leaves no file behind.

@@ -41,6 +41,9 @@ Surface::Opened Surface::openWindow(engine::Size size) {
     const std::string drivers = displayDrivers();
     if (drivers.empty()) return Failure{"there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set"};
 
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     auto surface = std::make_unique<Surface>();
     if (auto connected = surface->connect(drivers); !connected) return connected.failure();
     const auto created =
@@ -90,23 +93,9 @@ engine::Size Surface::pixelSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-engine::Result<engine::Image> Surface::read() const {
-    const engine::Size size = pixelSize();
-    engine::Image image(int(size.width), int(size.height));
-    SDL_RenderSetViewport(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                             image.width * int(sizeof(engine::Pixel))) != 0) {
-        return sdlFailure("cannot read the picture");
-    }
-    for (engine::Pixel& pixel : image.pixels) pixel.a = 255;
-    return image;
-}
-
 void Surface::finish() const {
-    SDL_Rect corner;
-    SDL_RenderGetViewport(renderer_, &corner);
-    corner.w = corner.h = 1;
-    engine::Pixel pixel;
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Result.h"
-#include "engine/graphics/Image.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -30,8 +29,6 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     engine::Size pixelSize() const;
 
-    // What has been drawn since the last present().
-    engine::Result<engine::Image> read() const;
     // Returns when everything asked for has been drawn.
     void finish() const;
     void present() const;

@@ -1,0 +1,30 @@
+#include "hosts/common/RunningGame.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "game/platform/publisher/VynBridge.h"
+#include "game/shell/AppDelegate.h"
+
+namespace hosts {
+
+RunningGame::RunningGame(engine::Host& host, const std::string& language)
+    : engine_(host),
+      app_(std::make_unique<game::AppDelegate>(game::LaunchOptions{game::parseLanguageTag(language)})) {
+    if (!engine_.launch(*app_)) engine_.end(EXIT_FAILURE);
+}
+
+void RunningGame::setInBackground(bool inBackground) {
+    if (engine_.hasEnded() || std::exchange(inBackground_, inBackground) == inBackground) return;
+    if (inBackground) {
+        engine_.enterBackground();
+    } else {
+        engine_.enterForeground();
+    }
+}
+
+void RunningGame::deliverJavaCode(int code) {
+    game::receiveJavaCode(code);
+}
+
+}  // namespace hosts

@@ -1,0 +1,31 @@
+// The game on its engine: the one place where a host meets the game's own code.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace hosts {
+
+class RunningGame {
+public:
+    // Launches the game. With an empty language it keeps the saved one. The host must outlive this.
+    RunningGame(engine::Host& host, const std::string& language);
+
+    engine::Engine& engine() { return engine_; }
+
+    // Systems repeat themselves; the game hears only of a change.
+    void setInBackground(bool inBackground);
+    bool isInBackground() const { return inBackground_; }
+
+    // The Java side's answer to the publisher module, from any thread.
+    static void deliverJavaCode(int code);
+
+private:
+    engine::Engine engine_;
+    std::unique_ptr<engine::App> app_;
+    bool inBackground_ = false;
+};
+
+}  // namespace hosts

@@ -1,0 +1,89 @@
+#include "hosts/drive/Driver.h"
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/graphics/TextureCache.h"
+
+namespace hosts {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double millisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options)
+    : host_(options), game_(host_, options.language), clockAtFrameZero_(host_.wallClock()) {
+    engine().advance(0);
+}
+
+void Driver::runFrame() {
+    ++frames_;
+    moveClock(0);
+    engine().textures().waitForBackgroundLoads();
+    engine().advance(1.0f / kFramesPerSecond);
+}
+
+void Driver::wait(double seconds) {
+    for (long long left = std::llround(seconds * kFramesPerSecond); left > 0; --left) runFrame();
+}
+
+void Driver::moveClock(double seconds) {
+    clockAtFrameZero_ += seconds;
+    host_.setWallClock(clockAtFrameZero_ + static_cast<double>(frames_) / kFramesPerSecond);
+}
+
+void Driver::tap(engine::Vec2 point) {
+    touch(engine::TouchPhase::Began, point);
+    runFrame();
+    touch(engine::TouchPhase::Ended, point);
+}
+
+void Driver::post(std::string_view event, const engine::Value& payload) {
+    engine().events().post(event, payload);
+}
+
+engine::Result<engine::Image> Driver::screenshot() {
+    if (const auto surface = host_.surface(); !surface) return surface.failure();
+    return engine().screenshot();
+}
+
+engine::Result<> Driver::shot(const std::string& path) {
+    const auto image = screenshot();
+    if (!image) return image.failure();
+    const auto png = engine::encodePng(*image);
+    if (!png) return png.failure();
+    if (!(std::ofstream(path, std::ios::binary) << *png << std::flush)) {
+        return engine::Failure{"cannot write " + path};
+    }
+    return {};
+}
+
+engine::Result<FrameCosts> Driver::bench(int frames) {
+    const auto surface = host_.surface();
+    if (!surface) return surface.failure();
+    const auto draw = [&] {
+        const engine::DrawStats stats = engine().draw();
+        (*surface)->finish();
+        return stats;
+    };
+    draw();  // Uploads what a window would have uploaded long ago.
+
+    FrameCosts costs;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = Stopwatch::now();
+        runFrame();
+        costs.updateMicroseconds += millisecondsSince(start) * 1000 / frames;
+        costs.lastFrame = draw();
+        const double milliseconds = millisecondsSince(start);
+        costs.frameMilliseconds += milliseconds / frames;
+        costs.worstMilliseconds = std::max(costs.worstMilliseconds, milliseconds);
+    }
+    return costs;
+}
+
+}  // namespace hosts
