@@ -129,6 +129,7 @@ TEST_F(Protocol, TheTreeTellsWhatIsOnScreen) {
 }
 
 TEST_F(Protocol, EffectsAreToldOnce) {
+    tell("code 4242");
     tell("wait 5");
     engine::host().showMessageBox("Title", "Message");
     engine::textures().file("absent.png");
@@ -138,15 +139,15 @@ TEST_F(Protocol, EffectsAreToldOnce) {
     EXPECT_EQ(effects["java"][0]["args"], json::array({"start"}));
     EXPECT_EQ(effects["boxes"], json::parse(R"([{"title": "Title", "message": "Message"}])"));
     EXPECT_EQ(effects["missing"], json::array({"absent.png"}));
-    EXPECT_FALSE(effects["log"].empty());
+    EXPECT_NE(effects["log"].dump().find("4242"), std::string::npos);
     EXPECT_EQ(
         ask("effects"),
         json::parse(R"({"ok": true, "sounds": [], "java": [], "boxes": [], "missing": [], "log": []})"));
 }
 
 TEST_F(Protocol, EveryReplySaysSoOnceTheGameHasEnded) {
-    ask("code 50");
-    for (const char* line : {"wait 0.1", "tap 5 5", "foreground", "tree", "dance"}) {
+    addProbe().listenToKeys([&](engine::Key) { driver.engine().end(); });
+    for (const char* line : {"back", "wait 0.1", "tap 5 5", "foreground", "tree", "dance"}) {
         EXPECT_EQ(ask(line)["ended"], true) << line;
     }
 }
