@@ -1,0 +1,75 @@
+#include <thread>
+
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+struct WatchedScene : Scene {
+    void finishedEntering() override { ++entries; }
+    int entries = 0;
+};
+
+using Scenes = support::EngineTest;
+
+TEST_F(Scenes, APushedOverSceneIsPausedAndResumesWhenPoppedBackTo) {
+    scene.run(moveBy(10, {10, 0}));
+    const auto top = make<WatchedScene>();
+    scenes().push(top, 0.5f);
+    wait(0.25f);
+    EXPECT_NEAR(scenes().darkness(), 1, 0.01);
+    EXPECT_EQ(top->entries, 0);
+    wait(0.25f);
+    EXPECT_EQ(top->entries, 1);
+    EXPECT_EQ(scenes().previous(), &scene);
+
+    const Vec2 paused = scene.position();
+    wait(3);
+    EXPECT_EQ(scene.position(), paused);
+
+    scenes().popBack(0.5f);
+    wait(1);
+    EXPECT_EQ(scenes().running(), &scene);
+    EXPECT_GT(scene.position().x, paused.x);
+    EXPECT_FALSE(top->isRunning());
+
+    scenes().popBack();  // There is nothing below.
+    wait(kFrame);
+    EXPECT_EQ(scenes().running(), &scene);
+}
+
+TEST_F(Scenes, AReplacedSceneIsDestroyedWhenItsFadeEndsAndChangesQueueUp) {
+    auto first = Scene::create();
+    const WeakHandle<Scene> watched = first;
+    const auto second = Scene::create();
+    scenes().replace(std::move(first), 0.5f);
+    scenes().replace(second, 0.5f);
+    wait(1 - kFrame);
+    EXPECT_FALSE(watched.expired());
+    wait(kFrame);
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(scenes().running(), second.get());
+    EXPECT_EQ(scenes().depth(), 1);
+}
+
+TEST_F(Scenes, NoTimePassesInTheBackgroundNorInTheFirstFrameAfterIt) {
+    scene.run(moveBy(10, {10, 0}));
+    engine.setAnimating(false);
+    wait(1);
+    engine.setAnimating(true);
+    engine.advance(5);
+    EXPECT_EQ(scene.position().x, 0);
+    engine.advance(5);
+    EXPECT_EQ(scene.position().x, 5);
+}
+
+TEST_F(Scenes, WorkFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
+    std::thread::id ranOn;
+    std::jthread([&] { Engine::handOver([&] { ranOn = std::this_thread::get_id(); }); }).join();
+    EXPECT_EQ(ranOn, std::thread::id());
+    wait(kFrame);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace engine

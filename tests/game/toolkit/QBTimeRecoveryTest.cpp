@@ -1,0 +1,67 @@
+#include "game/toolkit/QBTimeRecovery.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/storage/KeyValueStore.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+
+class RecoveryTimer : public support::EngineTest {
+protected:
+    RecoveryTimer() {
+        timer.initTimer(6);
+        timer.addTimerCountListener([this](int seconds) { remaining = seconds; });
+        timer.addTimerEventListener([this](int count) { intervals.push_back(count); });
+    }
+
+    void startedAgo(int seconds) { store().write("TimeNo6", int(host.now) - seconds); }
+
+    QBTimeRecovery timer;
+    int remaining = 0;
+    std::vector<int> intervals;
+};
+
+TEST_F(RecoveryTimer, ReportsTheIntervalsMissedAtOnceAndLaterOnesSingly) {
+    startedAgo(7300);
+    timer.setTimer(3600, true);
+    EXPECT_EQ(remaining, 3500);
+    timer.saveBackEventTime();
+    EXPECT_EQ(store().read("TimeNo6"), int(host.now) - 100);
+
+    wait(5);
+    EXPECT_THAT(intervals, ElementsAre(2));
+    host.now += 3500;
+    wait(1);
+    EXPECT_THAT(intervals, ElementsAre(2, 1));
+}
+
+TEST_F(RecoveryTimer, AClockSetBackOrAnAbsurdStartReportsNothingWrong) {
+    startedAgo(-500);
+    timer.setTimer(3600, true);
+    EXPECT_EQ(remaining, 4100);
+    EXPECT_THAT(intervals, ElementsAre());
+
+    store().write("TimeNo6", INT_MIN);
+    timer.setTimer(1, true);
+    EXPECT_THAT(intervals, ElementsAre(INT_MAX));
+}
+
+TEST_F(RecoveryTimer, StaysStoppedWhenItsListenerStopsItInTheFirstCheck) {
+    timer.addTimerEventListener([this](int count) {
+        intervals.push_back(count);
+        timer.stopTimer();
+    });
+    startedAgo(10);
+    timer.setTimer(10, true);
+    wait(30);
+    EXPECT_THAT(intervals, ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace game
