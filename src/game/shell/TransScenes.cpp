@@ -1,5 +1,6 @@
 #include "game/shell/TransScenes.h"
 
+#include "game/narrative/ending/EndingController.h"
 #include "game/shell/launch/InitScene.h"
 #include "game/toolkit/Screens.h"
 
@@ -9,6 +10,7 @@ namespace {
 using TransType = TransScenes::TransType;
 
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kEndingFadeSeconds = 0.1f;
 
 // Builds a screen, hands it its arguments if it takes any, and changes to it. Popping back builds nothing.
 template <class Screen, class... Args>
@@ -54,6 +56,25 @@ void TransScenes::toMainSceneFromMemory() {
 
 void TransScenes::transMainScene(TransType type, float seconds, MainLayer::FromType from) {
     changeTo<MainLayer>(type, seconds, from);
+}
+
+void TransScenes::toEndingScene(int ending) {
+    removeAllCacheData();
+    transEndingScene(TransType::REPLACE, kEndingFadeSeconds, ending);
+}
+
+void TransScenes::transEndingScene(TransType type, float seconds, int ending) {
+    if (const auto screen = changeTo<EndingController>(type, seconds, ending)) screen->start();
+}
+
+void TransScenes::toDatabookScene(DatabookLayer::DATA_TYPE entry, int stage, int number) {
+    removeAllCacheData();
+    transDatabookScene(TransType::PUSH, kFadeSeconds, entry, stage, number);
+}
+
+void TransScenes::transDatabookScene(TransType type, float seconds, DatabookLayer::DATA_TYPE entry, int stage,
+                                     int number) {
+    changeTo<DatabookLayer>(type, seconds, entry, stage, number);
 }
 
 void TransScenes::removeAllCacheData() {

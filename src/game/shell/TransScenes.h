@@ -4,6 +4,7 @@
 
 #include "game/Prelude.h"
 #include "game/main/MainLayer.h"
+#include "game/narrative/databook/DatabookLayer.h"
 
 namespace game {
 
@@ -21,12 +22,18 @@ public:
     void toMainSceneFromEnding();
     // Back to the main screen that a replay was laid over.
     void toMainSceneFromMemory();
+    void toEndingScene(int ending);
+    // Lays a replay over the main screen.
+    void toDatabookScene(DatabookLayer::DATA_TYPE entry, int stage, int number);
 
     // Frees the pictures that nothing shows, and saves.
     void removeAllCacheData();
 
 private:
     void transMainScene(TransType type, float seconds, MainLayer::FromType from);
+    void transEndingScene(TransType type, float seconds, int ending);
+    void transDatabookScene(TransType type, float seconds, DatabookLayer::DATA_TYPE entry, int stage,
+                            int number);
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class Checkpoints {
 public:
-    explicit Checkpoints(std::string_view operation) : operation_(operation) {}
+    constexpr explicit Checkpoints(std::string_view operation) : operation_(operation) {}
 
     // Each writes "[BugCheck]:[OPERATION]" and then the text, or the number in brackets, and saves.
     void operator()(std::string_view text) const;
