@@ -1,0 +1,53 @@
+#include "game/platform/publisher/CoolDown.h"
+
+#include "engine/storage/KeyValueStore.h"
+#include "game/platform/publisher/Vynmanager.h"
+#include "game/toolkit/QBUI.h"
+
+namespace game {
+namespace {
+
+constexpr float kCountdownAboveButton = 15;
+
+}  // namespace
+
+void CoolDown::lock(Button& button, std::function<void()> over) const {
+    if (!isRunning()) return;
+    if (!over) over = [&button] { button.setEnabled(true); };
+    button.setEnabled(false);
+
+    const Vec2 above = button.size().at({0.5f, 1}) + Vec2{0, kCountdownAboveButton};
+    Label& label = button.add(QBUI::createLabel("", above, {.size = 30, .colour = kBlack}));
+    label.scheduleEveryFrame("countdown", [this, &label, over = std::move(over)](float) {
+        if (isRunning()) return label.setText(countdownText());
+        label.removeFromParent();
+        over();
+    });
+}
+
+std::string CoolDown::countdownText() const {
+    return secondsLeft_ < length_ ? Vynmanager::formatTime(int(secondsLeft_)) : "您修改了系统时间";
+}
+
+void CoolDown::start(unsigned now) {
+    storeStart(now);
+    secondsLeft_ = length_;
+}
+
+void CoolDown::resume(unsigned start, unsigned length, unsigned now) {
+    secondsLeft_ = length - std::min(now - start, length);
+}
+
+unsigned CoolDown::storedStart() const {
+    return unsigned(store().read(startKey_));
+}
+
+void CoolDown::storeStart(unsigned start) {
+    store().write(startKey_, int(start));
+}
+
+void CoolDown::advance(float seconds) {
+    secondsLeft_ = std::max(0.0, secondsLeft_ - seconds);
+}
+
+}  // namespace game
