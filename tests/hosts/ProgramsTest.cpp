@@ -28,12 +28,12 @@ struct Outcome {
 
 class Programs : public testing::Test {
 protected:
-    // In a folder of its own, which is also its home, with no display and no speakers.
+    // In a folder of its own, which is also its home, with no display, speakers or session bus.
     pid_t start(const std::string& command, std::string_view input = "") {
         streams.write("in", input);
         std::string line = engine::formatted(
             "cd '%s' && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=none "
-            "XDG_DATA_HOME=\"$PWD/data\" %s <'%s' >'%s' 2>'%s'",
+            "DBUS_SESSION_BUS_ADDRESS=disabled: XDG_DATA_HOME=\"$PWD/data\" %s <'%s' >'%s' 2>'%s'",
             home.path(), command, streams.path("in"), streams.path("out"), streams.path("err"));
         std::string shell = "sh";
         std::string flag = "-c";

@@ -11,20 +11,12 @@ namespace support {
 class OffscreenHost : public FakeHost {
 public:
     SDL_Renderer* openRenderer() override {
-        keepDriverLoaded();
         opened_ = hosts::Surface::openOffscreen(surface);
         EXPECT_TRUE(opened_) << opened_.failure().reason;
         return opened_ ? (*opened_)->renderer() : nullptr;
     }
 
 private:
-    // Closing the last surface unloads Mesa, whose own memory then looks leaked. So one is never closed.
-    static void keepDriverLoaded() {
-        static hosts::Surface* volatile kept = nullptr;
-        if (kept) return;
-        if (auto opened = hosts::Surface::openOffscreen({1, 1})) kept = opened->release();
-    }
-
     hosts::Surface::Opened opened_;
 };
 
