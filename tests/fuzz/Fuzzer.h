@@ -1,0 +1,26 @@
+// What the fuzzers share. Each defines `fuzz`, which must survive any bytes.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "support/FakeHost.h"
+
+void fuzz(std::string_view bytes);
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
+
+inline void require(bool holds) {
+    if (!holds) std::abort();
+}
+
+inline support::FakeHost& fuzzedHost() {
+    static support::FakeHost host;
+    host.missing.clear();
+    return host;
+}
