@@ -15,6 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
+// Fontconfig links its memory by offsets, which the leak check cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 inline void require(bool holds) {
     if (!holds) std::abort();
 }
