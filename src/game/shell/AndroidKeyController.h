@@ -10,12 +10,14 @@ class AndroidKeyController : public Layer {
 public:
     static Handle<AndroidKeyController> create() { return make<AndroidKeyController>(); }
     AndroidKeyController() { initKeyPad(); }
+    ~AndroidKeyController() override { removeKeyPad(); }
 
     // Ends at once, without saving.
     static void callbackExitApp() { Engine::current().end(); }
 
 private:
     void initKeyPad();
+    void removeKeyPad() {}  // The listener goes with the layer.
     static void askToQuit();
 };
 

@@ -5,8 +5,7 @@
 
 namespace game {
 
-// The numbers are those of the reward notice's titles.
-enum class RewardFor { Video = 1, Post = 2 };
+enum class RewardFor { Video, Post };
 
 // Grants and saves at once. The notice follows by an action of `giver`, so it waits while that is not running.
 void rewardWithGems(Node& giver, RewardFor deed);

@@ -31,7 +31,7 @@ void InfoOfferPop::addCounter() {
     Sprite& counter = picture().add(QBUI::createSprite("btn_info_count.png", middle(kCounterY)), kContent);
     const auto at = [&](float offset) { return counter.size().centre() + Vec2{offset, 0}; };
     const auto addWord = [&](KEY_TEXT word, float offset, Vec2 anchor) {
-        counter.add(QBUI::createLabelKV(text(word), at(offset), {.colour = COLOR_INFO_COUNTER_TEXT, .anchor = anchor}));
+        counter.add(QBUI::createLabelKV(text(word), at(offset), {.size = 24, .colour = COLOR_INFO_COUNTER_TEXT, .anchor = anchor}));
     };
     addWord(KEY_TEXT::CountdownPrefix, -kWordGap, {1, 0.5f});
     digits_ = {&counter.add(QBUI::createSprite(digitPicture(0), at(-kDigitPitch / 2))),

@@ -35,26 +35,28 @@ constexpr int kMenuZ = 3;
 
 }  // namespace
 
-VynOverlay::VynOverlay(const OverlayLook& look) : veil_(initLayer()) {
+void VynOverlay::build(const OverlayLook& look) {
+    initLayer();
     initTouch();
     initBack(look);
     initbtn(look);
+    initLable();
 }
 
-ColourLayer& VynOverlay::initLayer() {
-    return add(ColourLayer::create(kVeil), kVeilZ);
+void VynOverlay::initLayer() {
+    veil_ = &add(ColourLayer::create(kVeil), kVeilZ);
 }
 
 void VynOverlay::initTouch() {
-    veil_.listenToTouches({});
+    veil_->listenToTouches({});
 }
 
 void VynOverlay::initBack(const OverlayLook& look) {
-    veil_.add(Sprite::create(textures().file(look.picture))).setPosition(canvasCentre());
+    veil_->add(Sprite::create(textures().file(look.picture))).setPosition(canvasCentre());
 }
 
 void VynOverlay::initbtn(const OverlayLook& look) {
-    PictureMenu& menu = veil_.add(PictureMenu::create(), kMenuZ);
+    PictureMenu& menu = veil_->add(PictureMenu::create(), kMenuZ);
     const auto addChoice = [&](const OverlayLook::Choice& choice, bool accepts) {
         menu.addItem(textures().file(choice.normal), textures().file(choice.pressed),
                      canvasCentre() + choice.fromCentre, [this, accepts] {
@@ -66,20 +68,26 @@ void VynOverlay::initbtn(const OverlayLook& look) {
     addChoice(look.decline, false);
 }
 
-VynADLayerForChara::VynADLayerForChara() : VynOverlay(kVideoOffer) {}
+void VynADLayerForChara::initVynADLayerForChara() {
+    build(kVideoOffer);
+}
 
 void VynADLayerForChara::accepted() {
     Vynmanager::getInstance().VynManagerCallJni("ShowVideo_InfoChara");
 }
 
-VynADVideoLayer::VynADVideoLayer() : VynOverlay(kVideoOffer) {}
+void VynADVideoLayer::initVynADVideoLayer() {
+    build(kVideoOffer);
+}
 
 void VynADVideoLayer::accepted() {
     Vynmanager::getInstance().VynManagerCallJni("ShowVideo_Item");
     Vynmanager::getInstance().SetItemCD();
 }
 
-VynESCLayer::VynESCLayer() : VynOverlay(kQuitConfirmation) {}
+void VynESCLayer::initVynESCLayer() {
+    build(kQuitConfirmation);
+}
 
 VynESCLayer::~VynESCLayer() {
     Vynmanager::getInstance().setQuitPending(false);

@@ -10,26 +10,28 @@ struct OverlayLook;
 
 class VynOverlay : public Layer {
 protected:
-    explicit VynOverlay(const OverlayLook& look);
+    void build(const OverlayLook& look);
 
 private:
     virtual void accepted() = 0;
 
-    ColourLayer& initLayer();
+    void initLayer();
     void initTouch();
     void initBack(const OverlayLook& look);
     void initbtn(const OverlayLook& look);
+    void initLable() {}  // The pictures carry the whole message.
 
-    ColourLayer& veil_;
+    ColourLayer* veil_ = nullptr;
 };
 
 // The guide's offer of a video for gems.
 class VynADLayerForChara : public VynOverlay {
 public:
     static Handle<VynADLayerForChara> create() { return make<VynADLayerForChara>(); }
-    VynADLayerForChara();
+    VynADLayerForChara() { initVynADLayerForChara(); }
 
 private:
+    void initVynADLayerForChara();
     void accepted() override;
 };
 
@@ -37,9 +39,10 @@ private:
 class VynADVideoLayer : public VynOverlay {
 public:
     static Handle<VynADVideoLayer> create() { return make<VynADVideoLayer>(); }
-    VynADVideoLayer();
+    VynADVideoLayer() { initVynADVideoLayer(); }
 
 private:
+    void initVynADVideoLayer();
     void accepted() override;
 };
 
@@ -47,10 +50,11 @@ private:
 class VynESCLayer : public VynOverlay {
 public:
     static Handle<VynESCLayer> create() { return make<VynESCLayer>(); }
-    VynESCLayer();
+    VynESCLayer() { initVynESCLayer(); }
     ~VynESCLayer() override;
 
 private:
+    void initVynESCLayer();
     void accepted() override;
 };
 
