@@ -1,6 +1,8 @@
 #include "game/shell/TransScenes.h"
 
 #include "game/narrative/ending/EndingController.h"
+#include "game/shell/debug/DebugLayer.h"
+#include "game/shell/debug/DebugLogLayer.h"
 #include "game/shell/launch/InitScene.h"
 #include "game/toolkit/Screens.h"
 
@@ -75,6 +77,22 @@ void TransScenes::toDatabookScene(DatabookLayer::DATA_TYPE entry, int stage, int
 void TransScenes::transDatabookScene(TransType type, float seconds, DatabookLayer::DATA_TYPE entry, int stage,
                                      int number) {
     changeTo<DatabookLayer>(type, seconds, entry, stage, number);
+}
+
+void TransScenes::toDebugScene() {
+    transDebugScene(TransType::REPLACE, kFadeSeconds);
+}
+
+void TransScenes::transDebugScene(TransType type, float seconds) {
+    changeTo<DebugLayer>(type, seconds);
+}
+
+void TransScenes::toDebugLogScene() {
+    transDebugLogScene(TransType::REPLACE, kFadeSeconds);
+}
+
+void TransScenes::transDebugLogScene(TransType type, float seconds) {
+    changeTo<DebugLogLayer>(type, seconds);
 }
 
 void TransScenes::removeAllCacheData() {

@@ -26,6 +26,9 @@ public:
     // Lays a replay over the main screen.
     void toDatabookScene(DatabookLayer::DATA_TYPE entry, int stage, int number);
 
+    void toDebugScene();
+    void toDebugLogScene();
+
     // Frees the pictures that nothing shows, and saves.
     void removeAllCacheData();
 
@@ -34,6 +37,8 @@ private:
     void transEndingScene(TransType type, float seconds, int ending);
     void transDatabookScene(TransType type, float seconds, DatabookLayer::DATA_TYPE entry, int stage,
                             int number);
+    void transDebugScene(TransType type, float seconds);
+    void transDebugLogScene(TransType type, float seconds);
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/storage/Files.h"
 #include "game/data/Localisation.h"
 #include "game/data/ParamLoader.h"
+#include "game/toolkit/widgets/QBButtonOnScrollView.h"
+#include "game/toolkit/widgets/QBToggleButton.h"
 
 namespace game {
 namespace {
@@ -143,6 +145,16 @@ Handle<Button> QBUI::createButtonPlistWithText(Vec2 position, const ButtonPictur
 Handle<Button> QBUI::createButtonPlistWithTextCQ(Vec2 position, const ButtonPictures& pictures,
                                                  const ButtonTitle& title) {
     return shrinking(createButtonPlistWithText(position, pictures, title));
+}
+
+Handle<QBButtonOnScrollView> QBUI::createButtonOnScrollView(Vec2 position, PictureSource source,
+                                                            const ButtonPictures& pictures) {
+    return placed(QBButtonOnScrollView::create(loadPictures(pictures, source)), position);
+}
+
+Handle<QBToggleButton> QBUI::createToggleButtonConfig(Vec2 position) {
+    return QBToggleButton::create(position, PictureSource::Frame,
+                                  {"btn_onoff01.png", "btn_onoff01.png", "btn_onoff02.png"});
 }
 
 void QBUI::buttonSetEnable(Button& button, bool on) {

@@ -8,6 +8,9 @@
 
 namespace game {
 
+class QBButtonOnScrollView;
+class QBToggleButton;
+
 enum class PictureSource { File, Frame };
 
 struct LabelStyle {
@@ -104,6 +107,10 @@ public:
                                                     const ButtonTitle& title);
     static Handle<Button> createButtonPlistWithTextCQ(Vec2 position, const ButtonPictures& pictures,
                                                       const ButtonTitle& title);
+
+    static Handle<QBButtonOnScrollView> createButtonOnScrollView(Vec2 position, PictureSource source,
+                                                                 const ButtonPictures& pictures);
+    static Handle<QBToggleButton> createToggleButtonConfig(Vec2 position);
 
     static void buttonSetEnable(Button& button, bool on);
     // Tints the button `off` while it is disabled.

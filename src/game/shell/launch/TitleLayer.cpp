@@ -1,6 +1,9 @@
 #include "game/shell/launch/TitleLayer.h"
 
 #include "game/shell/TransScenes.h"
+#include "game/shell/popups/LangPopup.h"
+#include "game/shell/popups/PrivacyPolicyPopup.h"
+#include "game/shell/popups/UpdateInfoPopup.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -9,6 +12,9 @@ namespace {
 constexpr Slot kPicture{.z = 5, .tag = 0};
 constexpr Slot kPrompt{.z = 10, .tag = 2};
 constexpr Slot kChara{.z = 20, .tag = 8};
+constexpr Slot kUpdateInfoPopup{.z = 50};
+constexpr Slot kLangPopup{.z = 50, .tag = 6};
+constexpr Slot kPrivacyPopup{.z = 50, .tag = 7};
 
 constexpr float kPromptDelaySeconds = 1.0f;
 constexpr float kBlinkSeconds = 1.5f;
@@ -110,6 +116,20 @@ void TitleLayer::transSene() {
     gts().initMainScene();
 }
 
-void TitleLayer::showUpdateInfoPop() {}
+void TitleLayer::showUpdateInfoPop() {
+    openPopup(*this, UpdateInfoPopup::create(), kUpdateInfoPopup);
+}
+
+void TitleLayer::showLangPop() {
+    openPopup(*this, LangPopup::create(), kLangPopup, [this](int) { closeLangPopup(); });
+}
+
+void TitleLayer::closeLangPopup() {
+    setTitleImage(getLocaLizedLanguageWithDB());
+}
+
+void TitleLayer::showPrivacyPolicyPopup() {
+    openPopup(*this, PrivacyPolicyPopup::create(), kPrivacyPopup);
+}
 
 }  // namespace game

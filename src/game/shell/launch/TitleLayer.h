@@ -32,7 +32,10 @@ public:
 
     static std::string pictureFor(LOCALIZE_LANG language);
 
+    // No button of this build's title leads to these three.
     void showUpdateInfoPop();
+    void showLangPop();
+    void showPrivacyPolicyPopup();
 
 private:
     bool touchBegan(Vec2 point) override;
@@ -47,6 +50,7 @@ private:
     void showStart();
     void showStartText();
     void transSene();
+    void closeLangPopup();
 
     bool acceptsStart_ = false;
 };
