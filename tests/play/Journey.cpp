@@ -229,6 +229,19 @@ hosts::Driver& Journey::driver() {
     return *driver_;
 }
 
+void Journey::replaceAsset(const std::string& name, std::string_view content) {
+    namespace fs = std::filesystem;
+    if (!ownAssets_) {
+        ownAssets_.emplace();
+        for (const fs::path asset : fs::directory_iterator(assetsFolder_)) {
+            fs::create_symlink(asset, ownAssets_->path(asset.filename().string()));
+        }
+        assetsFolder_ = ownAssets_->path();
+    }
+    fs::remove(ownAssets_->path(name));  // Or the writing would go through the link.
+    ownAssets_->write(name, content);
+}
+
 void Journey::expectNothingMissing() {
     if (mayMissAssets_) return;
     EXPECT_THAT(effects().missing, testing::IsEmpty()) << "The game asked for assets that are not there";

@@ -19,6 +19,7 @@
 #include "hosts/drive/Driver.h"
 #include "hosts/drive/NodeFacts.h"
 #include "play/Look.h"
+#include "play/Player.h"
 #include "support/TempFolder.h"
 
 namespace play {
@@ -109,6 +110,8 @@ protected:
     // The Java side's answer, and the frame in which the game acts on it.
     void code(int code);
     void post(std::string_view event, const engine::Value& payload = {}) { driver().post(event, payload); }
+    // For longer errands: `player().returnToPlay()`.
+    Player player(Habits habits = {}) { return {driver(), std::move(habits)}; }
 
     // --- What the files hold now
 
@@ -135,7 +138,8 @@ protected:
 
     hosts::Driver& driver();
 
-    // For a journey about damaged assets.
+    // For a journey about damaged assets. A replacement counts from the next launch.
+    void replaceAsset(const std::string& name, std::string_view content);
     std::string assetsFolder_ = VELLOQUIN_ASSETS;
     bool mayMissAssets_ = false;
 
@@ -146,6 +150,7 @@ private:
     [[noreturn]] void giveUp(const std::string& reason);
 
     support::TempFolder saves_;
+    std::optional<support::TempFolder> ownAssets_;
     engine::Size size_;
     double clock_ = kFirstEvening;
     std::unique_ptr<hosts::Driver> driver_;

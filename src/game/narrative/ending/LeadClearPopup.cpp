@@ -1,6 +1,7 @@
 #include "game/narrative/ending/LeadClearPopup.h"
 
 #include "game/narrative/ending/Endings.h"
+#include "game/platform/guide/GuideSpeech.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -11,6 +12,8 @@ constexpr Slot kPlayAgain{.z = 30, .tag = 3};
 }  // namespace
 
 LeadClearPopup::LeadClearPopup() : QBBasePopup("popup_m.png") {
+    addGuideSpeech(picture(), text(KEY_TEXT::EndingHint));
+
     const bool first = countCompleteEndings(1, kFinalEnding) == 1;
     auto playAgain = QBUI::createButtonLarge(
         middle(155), text(first ? KEY_TEXT::PlayAgainAfterFirstEnding : KEY_TEXT::PlayAgain));
