@@ -233,7 +233,7 @@ void Journey::replaceAsset(const std::string& name, std::string_view content) {
     namespace fs = std::filesystem;
     if (!ownAssets_) {
         ownAssets_.emplace();
-        for (const fs::path asset : fs::directory_iterator(assetsFolder_)) {
+        for (const fs::path& asset : fs::directory_iterator(assetsFolder_)) {
             fs::create_symlink(asset, ownAssets_->path(asset.filename().string()));
         }
         assetsFolder_ = ownAssets_->path();
