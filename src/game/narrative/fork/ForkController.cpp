@@ -17,7 +17,11 @@ constexpr Slot kConfirmation{.z = 50};
 }  // namespace
 
 ForkController::ForkController()
-    : ScenePlayer({StoryText::TYPE::Fork, AudioEnginePX::Voice::Fork, "Fork", kCharaBase, kTextBox}),
+    : ScenePlayer({.type = StoryText::TYPE::Fork,
+                   .voice = AudioEnginePX::Voice::Fork,
+                   .droppedVoiceLog = "Fork Voiceキャッシュ削除 [%s]",
+                   .charaBase = kCharaBase,
+                   .textBox = kTextBox}),
       chara_(charaBase().add(TalkChara::create(), kChara)) {
     charaBase().setOpacity(0);
     setLines(records_, ParamLoader::getForkTalkText());

@@ -10,7 +10,8 @@ constexpr Slot kFace{.z = 1, .tag = 1};
 
 }  // namespace
 
-Figure::Figure(std::string_view family) : family_(family) {
+Figure::Figure(std::string_view bodyPrefix, std::string_view facePrefix)
+    : bodyPrefix_(bodyPrefix), facePrefix_(facePrefix) {
     setCascadesOpacity(true);
 }
 
@@ -23,14 +24,14 @@ void Figure::dress(const std::string& body, const std::string& face, Vec2 positi
 }
 
 void Figure::setBody(const std::string& body, Vec2 position) {
-    const std::string picture = formatted("%s_body_%s.png", family_, body);
+    const std::string picture = formatted("%s%s.png", bodyPrefix_, body);
     if (body_) return QBUtil::replaceSprite(*body_, picture);
     body_ = &add(QBUI::createSprite(picture, position), kBody);
     body_->setCascadesOpacity(true);
 }
 
 void Figure::setFace(const std::string& body, const std::string& face) {
-    const std::string picture = formatted("%s_face_%s_%s.png", family_, body, face);
+    const std::string picture = formatted("%s%s_%s.png", facePrefix_, body, face);
     if (face_) return QBUtil::replaceSprite(*face_, picture);
     face_ = &body_->add(QBUI::createSprite(picture, {}, anchor::kBottomLeft), kFace);
 }

@@ -7,8 +7,8 @@ namespace game {
 
 class Figure : public Layer {
 protected:
-    // Pictures are named FAMILY_body_BODY.png and FAMILY_face_BODY_FACE.png.
-    explicit Figure(std::string_view family);
+    // The pictures' names go on with BODY.png and BODY_FACE.png.
+    Figure(std::string_view bodyPrefix, std::string_view facePrefix);
 
     // An empty body name changes nothing. The position counts only the first time.
     void dress(const std::string& body, const std::string& face, Vec2 position);
@@ -19,7 +19,8 @@ private:
     void setBody(const std::string& body, Vec2 position);
     void setFace(const std::string& body, const std::string& face);
 
-    std::string_view family_;
+    std::string_view bodyPrefix_;
+    std::string_view facePrefix_;
     std::string lastBody_;
     std::string lastFace_;
     Sprite* body_ = nullptr;

@@ -13,12 +13,22 @@ constexpr Colour kDim = kBlack.withAlpha(200);
 ScenePlayer::ScenePlayer(const Manner& manner)
     : manner_(manner),
       backLayer_(setBackLayerColor(kDim, kBackLayer)),
-      charaBase_(add(Layer::create(), manner.charaBase)),
-      textBox_(add(StoryText::create(), manner.textBox)) {
+      charaBase_(initCharaBase()),
+      textBox_(initStoryText()) {
     setModal();
-    charaBase_.setCascadesOpacity(true);
-    textBox_.init(this, manner.type);
-    textBox_.setVisible(false);
+}
+
+Layer& ScenePlayer::initCharaBase() {
+    Layer& base = add(Layer::create(), manner_.charaBase);
+    base.setCascadesOpacity(true);
+    return base;
+}
+
+StoryText& ScenePlayer::initStoryText() {
+    StoryText& box = add(StoryText::create(), manner_.textBox);
+    box.init(this, manner_.type);
+    box.setVisible(false);
+    return box;
 }
 
 void ScenePlayer::btnLeftTapped() {
@@ -65,7 +75,7 @@ void ScenePlayer::stopVoice() const {
 void ScenePlayer::clearVoiceChache() const {
     for (int number = 1; number <= std::ssize(lines_); ++number) {
         const std::string file = getVoiceFile(number);
-        logLine("%s Voiceキャッシュ削除 [%s]", manner_.logName, file);
+        logLine(manner_.droppedVoiceLog, file);
         gam().uncache(file);
     }
 }

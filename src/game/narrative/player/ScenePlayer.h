@@ -18,7 +18,7 @@ protected:
     struct Manner {
         StoryText::TYPE type;
         AudioEnginePX::Voice voice;
-        std::string_view logName;
+        std::string_view droppedVoiceLog;  // Takes the file's name.
         Slot charaBase;
         Slot textBox;
     };
@@ -73,6 +73,9 @@ protected:
     StoryText& textBox() const { return textBox_; }
 
 private:
+    Layer& initCharaBase();
+    StoryText& initStoryText();
+
     const Manner manner_;
     ColourLayer& backLayer_;
     Layer& charaBase_;

@@ -8,7 +8,7 @@ namespace game {
 class StoryChara : public Figure {
 public:
     static Handle<StoryChara> create() { return make<StoryChara>(); }
-    StoryChara() : Figure("chara_story") {}
+    StoryChara() : Figure("chara_story_body_", "chara_story_face_") {}
     void init(bool left) { left_ = left; }
 
     // A body of "0", or none, leaves this side empty.

@@ -25,7 +25,11 @@ constexpr float kEndingLingerSeconds = 0.7f;
 }  // namespace
 
 StoryController::StoryController()
-    : ScenePlayer({StoryText::TYPE::Story, AudioEnginePX::Voice::Story, "Story", kPortraitBase, kTextBox}),
+    : ScenePlayer({.type = StoryText::TYPE::Story,
+                   .voice = AudioEnginePX::Voice::Story,
+                   .droppedVoiceLog = "Story Voiceキャッシュ削除 [%s]",
+                   .charaBase = kPortraitBase,
+                   .textBox = kTextBox}),
       left_(initChara(true, kLeftPortrait)),
       right_(initChara(false, kRightPortrait)) {
     charaBase().setOpacity(0);

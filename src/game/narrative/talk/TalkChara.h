@@ -8,7 +8,7 @@ namespace game {
 class TalkChara : public Figure {
 public:
     static Handle<TalkChara> create() { return make<TalkChara>(); }
-    TalkChara() : Figure("chara_large") {}
+    TalkChara() : Figure("chara_large_body_", "chara_large_face_") {}
 
     void setChara(const std::string& body, const std::string& face) {
         dress(body, face, canvasCentre() + Vec2{63, -110});

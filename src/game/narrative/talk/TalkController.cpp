@@ -42,7 +42,11 @@ void liftEmotionGauge(bool lifted) {
 }  // namespace
 
 TalkController::TalkController()
-    : ScenePlayer({StoryText::TYPE::Talk, AudioEnginePX::Voice::Talk, "Talk", kCharaBase, kTextBox}),
+    : ScenePlayer({.type = StoryText::TYPE::Talk,
+                   .voice = AudioEnginePX::Voice::Talk,
+                   .droppedVoiceLog = "Talk Voiceキャッシュ削除 [%s]",
+                   .charaBase = kCharaBase,
+                   .textBox = kTextBox}),
       chara_(charaBase().add(TalkChara::create(), kChara)),
       curtain_(add(TalkFront::create(), kCurtain)),
       hearts_(add(HeartControllerForTalk::create(), kHearts)) {
