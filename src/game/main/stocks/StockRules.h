@@ -6,6 +6,8 @@
 #include "game/data/GameDM.h"
 #include "game/data/Services.h"
 #include "game/data/TableKeys.h"
+#include "game/main/popups/GetPop.h"
+#include "game/platform/publisher/Vynmanager.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ struct StockRules {
         int timerNumber;
         int waitSeconds;  // After a refill by video, until the next is offered.
         const char* command;
+        Vynmanager::Video coolDown;  // The publisher's shorter wait, which starts when a video is asked for.
+        void (Vynmanager::*startCoolDown)();
     };
     struct Texts {
         KEY_TEXT offer;
@@ -36,6 +40,7 @@ struct StockRules {
     int secondsEach;
     int gemPrice;
     const char* icon;
+    GetPop::ItemType notice;
     Video video;
     Texts texts;
     Events events;
@@ -57,9 +62,12 @@ inline constexpr StockRules kSpecialFoodStock{
     .secondsEach = int(RECOVERY_TIME_ESA_L_LIMITED ? RECOVERY_TIME_ESA_L_LIMITED_TIME : SEC_SP_ESA_TIME),
     .gemPrice = ITEM_NUM_RECOVERY_EXP_L,
     .icon = "main_ui_exp.png",
+    .notice = GetPop::ItemType::SpecialFood,
     .video = {.timerNumber = QBTIMER_EXPL_RECOVER,
               .waitSeconds = int(DEBUG_EXPL_RECOVER ? SEC_EXP_L_RECOVERY_DEBUG : SEC_EXP_L_RECOVERY),
-              .command = "ShowVideo_Exp"},
+              .command = "ShowVideo_Exp",
+              .coolDown = Vynmanager::Video::Exp,
+              .startCoolDown = &Vynmanager::SetExpCD},
     .texts = {.offer = KEY_TEXT::SpecialFoodOffer,
               .refillWithGems = KEY_TEXT::SpecialFoodRefillWithGems,
               .refillWithVideo = KEY_TEXT::SpecialFoodRefillWithVideo,
@@ -80,10 +88,13 @@ inline constexpr StockRules kTalkStock{
         int(RECOVERY_TIME_TALK_EVENT_LIMITED ? RECOVERY_TIME_TALK_EVENT_LIMITED_TIME : SEC_TALK_EVENT_TIME),
     .gemPrice = ITEM_NUM_RECOVERY_TALK_COUNT,
     .icon = "main_ui_emo.png",
+    .notice = GetPop::ItemType::Talks,
     .video = {.timerNumber = QBTIMER_TALK_MOVIE_RECOVER,
               .waitSeconds = int(DEBUG_TALKCOUNT_MOVIE_RECOVER ? SEC_TALKCOUNT_MOVIE_RECOVERY_DEBUG
                                                                : SEC_TALKCOUNT_MOVIE_RECOVERY),
-              .command = "ShowVideo_Talk"},
+              .command = "ShowVideo_Talk",
+              .coolDown = Vynmanager::Video::Talk,
+              .startCoolDown = &Vynmanager::SetTalkCD},
     .texts = {.offer = KEY_TEXT::TalkOffer,
               .refillWithGems = KEY_TEXT::TalkRefillWithGems,
               .refillWithVideo = KEY_TEXT::TalkRefillWithVideo,

@@ -1,0 +1,28 @@
+#include "game/main/stocks/RefillVideoTimer.h"
+
+#include "game/main/stocks/RefillController.h"
+
+namespace game {
+
+RefillVideoTimer::RefillVideoTimer(const StockRules& rules) : waitSeconds_(rules.video.waitSeconds) {
+    timer_.initTimer(rules.video.timerNumber);
+    timer_.addTimerCountListener([this](int remaining) { timerCountCallback(remaining); });
+    timer_.addTimerEventListener([this](int) { timerEventCallback(); });
+    startTimer();
+}
+
+void RefillVideoTimer::setTimer() {
+    timer_.saveNowTime();
+    startTimer();
+}
+
+void RefillVideoTimer::timerCountCallback(int remaining) {
+    if (controller_) controller_->showVideoWait(remaining);
+}
+
+void RefillVideoTimer::timerEventCallback() {
+    if (controller_) controller_->endVideoWait();
+    stopTimer();
+}
+
+}  // namespace game
