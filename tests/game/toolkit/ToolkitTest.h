@@ -12,15 +12,16 @@ struct HostWithAssets : support::FakeHost {
     HostWithAssets() { assetsPath = VELLOQUIN_ASSETS; }
 };
 
-class ToolkitTest : public support::EngineTestOn<HostWithAssets> {
+template <class SomeHost>
+class ToolkitTestOn : public support::EngineTestOn<SomeHost> {
 protected:
-    ToolkitTest() {
+    ToolkitTestOn() {
         services() = {.saveStore = saveStore_.get(), .audio = audio_.get()};
         audio_->loadVolume();
         textures().setKey({TEP1, TEP2, TEP3, TEP4});
     }
-    ~ToolkitTest() override {
-        engine.dropScenes();
+    ~ToolkitTestOn() override {
+        this->engine.dropScenes();
         services() = {};
         ParamLoader::dropCaches();
     }
@@ -33,5 +34,7 @@ private:
     Handle<GameDM> saveStore_ = GameDM::create();
     Handle<AudioEnginePX> audio_ = AudioEnginePX::create();
 };
+
+using ToolkitTest = ToolkitTestOn<HostWithAssets>;
 
 }  // namespace game
