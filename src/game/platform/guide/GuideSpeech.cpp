@@ -24,8 +24,9 @@ Sprite& addGuideSpeech(Node& popupPicture, std::string_view speech, const GuideS
     guide.setCharaPos(kGuidePoint, 0);
     guide.starCharaAnime();
 
-    Sprite& balloon = popupPicture.add(QBUI::createSprite("menu_fukidashi.png", kBalloonPoint), layout.balloon);
-    const LabelStyle style{.size = 30,
+    Sprite& balloon =
+        popupPicture.add(QBUI::createSprite("menu_fukidashi.png", kBalloonPoint), layout.balloon);
+    const LabelStyle style{.size = layout.textSize,
                            .colour = COLOR_FUKIDASHI_TEXT,
                            .box = {kTextWidth, layout.textHeight},
                            .align = Align::Left,

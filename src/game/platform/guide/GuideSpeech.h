@@ -10,6 +10,7 @@ struct GuideSpeechLayout {
     Slot balloon{.z = 10, .tag = 1};
     Slot text{.z = 10, .tag = 2};  // On the balloon.
     float textHeight = 230;
+    float textSize = 30;
 };
 
 // Returns the balloon.

@@ -1,0 +1,17 @@
+// Puts a story event that the player has reached into the data book.
+#pragma once
+
+#include "game/toolkit/Screens.h"
+
+namespace game {
+
+// Marks it as new, the first time only. The event counts from 0, and the caller saves the main file.
+inline void unlockStoryInDataBook(int stage, int event) {
+    if (gdm().isUnlockStory(stage, event)) return;
+    gdm().setUnlockStory(stage, event, true);
+    gdm().setDataStoryNew(stage, event, true);
+    gdm().saveGameData();
+    post(CUSTOM_EVENT_MENU_DATA_CHECK_SHOW_NEW);
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "game/main/food/EsaController.h"
+
+#include "game/toolkit/Screens.h"
+
+namespace game {
+namespace {
+
+constexpr Slot kItem{.z = 10};
+constexpr std::string_view kFallTimer = "esaTime";
+
+}  // namespace
+
+EsaController::EsaController() {
+    listen(CUSTOM_EVENT_ESA_CHECK_RESHOW, [this] { checkReshowEsa(); });
+}
+
+void EsaController::init(int stage) {
+    stage_ = stage;
+    initEsa();
+    count_ = std::clamp(gdm().getFoodNormal(), 0, INIT_FOOD_NORMAL_INSTANS);
+    logLine("初期エサ個数[%d]", count_);
+    checkReshowEsa();
+}
+
+void EsaController::initEsa() {
+    for (int i = 0; i < INIT_FOOD_NORMAL_INSTANS; ++i) createEsa();
+}
+
+Esa& EsaController::createEsa() {
+    Esa& item = add(Esa::create(), kItem);
+    item.init(stage_);
+    pool_.push_back(&item);
+    return item;
+}
+
+void EsaController::startFallTimer() {
+    scheduleEvery(kFallTimer, SEC_ESA_FALL_TIME, [this] { esaTime(); });
+}
+
+void EsaController::stopFallTimer() {
+    cancelSchedule(kFallTimer);
+}
+
+void EsaController::esaTime() {
+    if (count_ >= MAX_FOOD_NORMAL_FALL) return;
+    fall(false);
+    saveDB();
+}
+
+void EsaController::fall(bool bonus) {
+    const auto idle = std::ranges::find(pool_, Esa::Status::Idle, &Esa::getStatus);
+    const bool reused = idle != pool_.end();
+    if (!reused && count_ >= INIT_FOOD_NORMAL_INSTANS) {
+        return logLine("エサが表示上限に達している為、生成不可[%d]", count_);
+    }
+    (reused ? **idle : createEsa()).startFall(stage_, bonus);
+    ++count_;
+    logLine(reused ? "既存エサ落下[%d]" : "新規エサ落下[%d]", count_);
+}
+
+bool EsaController::checkTapAndRise(Vec2 point) {
+    const auto touched = std::ranges::find_if(pool_, [point](const Esa* item) {
+        return item->getStatus() == Esa::Status::Lying && item->isTap(point, 0);
+    });
+    if (touched == pool_.end()) return false;
+    (*touched)->startRise();
+    // A catch-up during a fall leaves one item more on the floor than is counted.
+    count_ = std::max(count_ - 1, 0);
+    return true;
+}
+
+void EsaController::saveDB() {
+    gdm().setFoodNormal(count_);
+    gdm().setFoodNormalTimer(QBUtil::getNowTimeMicroSec());
+    gdm().saveSubData();
+}
+
+void EsaController::checkReshowEsa() {
+    checkTimerShowEsa();
+    setReshowEsa();
+}
+
+// Counts in what would have fallen since the last save.
+void EsaController::checkTimerShowEsa() {
+    const double elapsed = QBUtil::getNowTimeMicroSec() - gdm().getFoodNormalTimer();
+    if (count_ >= MAX_FOOD_NORMAL_FALL || !(elapsed > 0)) return;
+    const int missed = saturatedInt(elapsed / SEC_ESA_FALL_TIME);
+    logLine("時間によって板付きする追加個数[%d]", missed);
+    count_ = std::min(saturatingAdd(count_, missed), MAX_FOOD_NORMAL_FALL);
+}
+
+// Lays items on the floor until as many lie there as are counted.
+void EsaController::setReshowEsa() {
+    logLine("エサ表示再現 個数[%d]", count_);
+    // Those that lie already are counted first, wherever they stand in the pool, or the floor would overfill.
+    int placed = static_cast<int>(std::ranges::count(pool_, Esa::Status::Lying, &Esa::getStatus));
+    for (Esa* item : pool_) {
+        if (placed >= count_) break;
+        if (item->getStatus() != Esa::Status::Idle) continue;
+        item->randomPut();
+        ++placed;
+    }
+    logLine("エサ表示再現 既存エサから再現[%d]個", placed);
+
+    const int missing = std::max(count_ - placed, 0);
+    for (int i = 0; i < missing; ++i) createEsa().randomPut();
+    logLine("エサ表示再現 新規作成して再現[%d]個", missing);
+}
+
+}  // namespace game
