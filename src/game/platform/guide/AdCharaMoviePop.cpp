@@ -8,7 +8,7 @@ namespace {
 constexpr Slot kContent{.z = 10};
 constexpr float kGemY = 490;
 constexpr float kOfferY = 320;
-constexpr Size kOfferBox{570, 150};
+constexpr Size kOfferBox{460, 150};
 constexpr float kButtonY = 164;
 constexpr float kNoteY = 70;
 

@@ -11,8 +11,9 @@ constexpr float kCounterY = 268;
 constexpr float kButtonY = 140;
 constexpr float kNoteY = 52;
 
+constexpr float kDigitsOffset = 24;  // The hourglass takes up the counter's left end.
 constexpr float kDigitPitch = 48;
-constexpr float kWordGap = 58;  // From the counter's middle to the word on either side of the digits.
+constexpr float kWordGap = 62;  // From between the digits to the word on either side.
 
 std::string digitPicture(int digit) {
     return formatted("bonus_count_%d.png", digit);
@@ -29,7 +30,7 @@ InfoOfferPop::InfoOfferPop(KEY_TEXT offer) : QBBasePopup("popup_m.png") {
 
 void InfoOfferPop::addCounter() {
     Sprite& counter = picture().add(QBUI::createSprite("btn_info_count.png", middle(kCounterY)), kContent);
-    const auto at = [&](float offset) { return counter.size().centre() + Vec2{offset, 0}; };
+    const auto at = [&](float offset) { return counter.size().centre() + Vec2{kDigitsOffset + offset, 0}; };
     const auto addWord = [&](KEY_TEXT word, float offset, Vec2 anchor) {
         counter.add(QBUI::createLabelKV(text(word), at(offset), {.size = 24, .colour = COLOR_INFO_COUNTER_TEXT, .anchor = anchor}));
     };
