@@ -65,10 +65,22 @@ bool SettingSlider::isTapArrow(Vec2 point) const {
     return Rect{box.x - box.width, box.y - box.height, 3 * box.width, 3 * box.height}.contains(point);
 }
 
+// An arrow's reach overlaps the row above, and one finger must not set two levels: the nearer row gets it.
+bool SettingSlider::belongsToAnotherRow(Vec2 point) const {
+    const auto distance = [point](const SettingSlider& row) {
+        return std::abs(point.y - row.onSlope(point.x).y);
+    };
+    return std::ranges::any_of(parent()->children(), [&](const Handle<Node>& sibling) {
+        const auto* row = dynamic_cast<const SettingSlider*>(sibling.get());
+        return row && row->reaches(point) && distance(*row) < distance(*this);
+    });
+}
+
 bool SettingSlider::checkTap(Vec2 point) {
+    if (!reaches(point) || belongsToAnotherRow(point)) return false;
     tapPoint_ = point;
     dragging_ = isTapArrow(point);
-    return dragging_ || isTapGauge(point);
+    return true;
 }
 
 void SettingSlider::moveArrow(Vec2 point) {

@@ -27,6 +27,8 @@ private:
     void initTouch();
     void initGauge(std::string_view picture);
     void initArrow(std::string_view picture);
+    bool reaches(Vec2 point) const { return isTapArrow(point) || isTapGauge(point); }
+    bool belongsToAnotherRow(Vec2 point) const;
     bool checkTap(Vec2 point);
     void moveArrow(Vec2 point);
     void checkTapEnd();

@@ -1,0 +1,301 @@
+// Special food and talks: spending them, waiting for them, and refilling them.
+#include "engine/widget/Button.h"
+#include "game/data/GameDM.h"
+#include "game/data/Services.h"
+#include "play/Journey.h"
+
+namespace play {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr int kStage = 2;  // Talks are unlocked.
+constexpr int kEveryEventSeen = 0b111;
+
+const Look kCountdown = withTextPart(":");
+const Look kNotice = ofClass("GetPop");
+
+struct Stock {
+    std::string name;
+    std::string buttonClass;
+    std::string offerClass;
+    std::string key;
+    std::string timerKey;
+    std::string videoCommand;
+    int videoCode;
+};
+
+const Stock kFood{"Food", "ExpLargeButton", "ExpLRecoverPop", "FoodSpecial", "TimeNo6", "ShowVideo_Exp", 4};
+const Stock kTalks{"Talks", "TalkButton", "TalkCountRecoverPop", "TalkEvent", "TimeNo7", "ShowVideo_Talk", 3};
+
+class StockJourney : public Journey {
+protected:
+    explicit StockJourney(const Stock& stock) : stock_(stock) {}
+
+    // `waited` is how much of the next one's hour had passed at launch.
+    void startWith(int held, Seconds waited = 0s, int gems = 5) {
+        startAt({.stage = kStage,
+                 .gems = gems,
+                 .saves = {{stock_.key, held}, {"UnlockStoryNow", kEveryEventSeen}},
+                 .store = {{stock_.timerKey, int(kFirstEvening - waited.count())}}});
+    }
+
+    Look bar() const { return ofClass(stock_.buttonClass); }
+    Look button() const { return anyButton().in(bar()); }
+    Look offer() const { return ofClass(stock_.offerClass); }
+    Look buyButton() const { return withPicture("btn_l_buy.png").in(offer()); }
+    Look videoButton() const { return withPicture("btn_l_move.png").in(offer()); }
+
+    void expectHeld(int count) {
+        EXPECT_EQ(saved(stock_.key), count);
+        EXPECT_EQ(pictureOf(withPicture("main_ui_EXP_up_*").in(bar())),
+                  "main_ui_EXP_up_" + std::to_string(count) + ".png");
+        EXPECT_EQ(sees(kCountdown.in(bar())), count < 3);
+    }
+    std::string countdown() { return textOf(kCountdown.in(bar())); }
+    std::vector<std::string> videoCountdowns() { return texts(videoButton()); }
+
+    // A talk is spent as it starts, so the player need not stay for the rest of it.
+    void spend() {
+        tap(button());
+        wait(3.5s);
+        if (stock_.key == kTalks.key) restart();
+    }
+    void openOffer() {
+        wait(1.1s);
+        tap(button());
+        waitUntil(offer());
+        wait(0.5s);
+    }
+    void close(const Look& popup) {
+        wait(0.5s);
+        tap(withPicture("pb_close.png").in(popup));
+        waitUntilGone(popup);
+    }
+    void doubleTap(const Look& look) {
+        const Vec2 point = centreOf(look);
+        tap(point);
+        tap(point);
+    }
+    void passTime(Seconds time) {
+        moveClock(time);
+        wait(1.1s);
+    }
+
+    const Stock& stock_;
+};
+
+class EitherStock : public StockJourney, public testing::WithParamInterface<const Stock*> {
+protected:
+    EitherStock() : StockJourney(*GetParam()) {}
+
+    // Plays on that much later, and spends the last one.
+    void restartEmpty(Seconds later) {
+        kill();
+        setSaved(stock_.key, 1);
+        restart(later);
+        spend();
+        if (sees(offer())) close(offer());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherStock, testing::Values(&kFood, &kTalks),
+                         [](const auto& info) { return info.param->name; });
+
+TEST_P(EitherStock, ADoubleTapSpendsOneAndStartsTheHour) {
+    startWith(3);
+    expectHeld(3);
+    doubleTap(button());
+    wait(3s);
+    restart();
+    expectHeld(2);
+    EXPECT_THAT(countdown(), StartsWith("0:59:"));
+
+    passTime(1h);
+    expectHeld(3);
+}
+
+TEST_P(EitherStock, SpendingAnotherKeepsThePartOfTheHourAlreadyWaited) {
+    startWith(2, 20min);
+    spend();
+    restart();
+    expectHeld(1);
+    EXPECT_THAT(countdown(), StartsWith("0:39:"));
+}
+
+TEST_P(EitherStock, ComesBackWhileTheGameIsClosedAndOnlyOnce) {
+    startWith(0);
+    restart(150min);
+    expectHeld(2);
+    EXPECT_THAT(countdown(), StartsWith("0:29:"));
+
+    restart();
+    expectHeld(2);
+    restart(5h);
+    expectHeld(3);
+}
+
+TEST_P(EitherStock, AClockSetBackNeitherGivesNorTakes) {
+    startWith(1, 30min);
+    passTime(-48h);
+    expectHeld(1);
+    restart();
+    expectHeld(1);
+    EXPECT_THAT(countdown(), testing::MatchesRegex("[01]:[0-5][0-9]:[0-5][0-9]"));
+
+    passTime(48h + 30min);
+    expectHeld(2);
+}
+
+TEST_P(EitherStock, ThreeGemsRefillItOnce) {
+    startWith(0, 0s, 7);
+    openOffer();
+    doubleTap(buyButton());
+    expectHeld(3);
+    EXPECT_EQ(saved("ItemGem"), 4);
+    EXPECT_THAT(texts(ofClass("ShopButton")), ElementsAre("4"));
+    EXPECT_FALSE(sees(offer()));
+    EXPECT_EQ(count(kNotice), 1);
+    EXPECT_FALSE(isEnabled(button()));
+
+    close(kNotice);
+    EXPECT_TRUE(isEnabled(button()));
+}
+
+TEST_P(EitherStock, TwoGemsDoNotEvenWhenTheSaveHoldsANegativeCount) {
+    startWith(-5, 0s, 2);
+    openOffer();
+    EXPECT_FALSE(isEnabled(buyButton()));
+    EXPECT_FALSE(isEnabled(button()));
+    close(offer());
+    EXPECT_TRUE(isEnabled(button()));
+}
+
+TEST_P(EitherStock, NothingIsChargedOnceItHasFilledByItself) {
+    startWith(0);
+    openOffer();
+    passTime(3h);
+    for (const Look& refill : {buyButton(), videoButton()}) {
+        tap(refill);
+        EXPECT_THAT(texts(ofClass("MessagePop")), ElementsAre(StartsWith("You already have 3")));
+        close(ofClass("MessagePop"));
+    }
+    EXPECT_EQ(saved("ItemGem"), 5);
+    EXPECT_THAT(javaCommands(), ElementsAre("start"));
+}
+
+TEST_P(EitherStock, AVideoRefillsItAndIsLockedForFourHours) {
+    startWith(0);
+    openOffer();
+    doubleTap(videoButton());
+    waitUntilGone(offer());
+    EXPECT_THAT(javaCommands(), ElementsAre("start", stock_.videoCommand));
+    expectHeld(0);
+
+    code(stock_.videoCode);
+    code(stock_.videoCode);
+    wait(0.4s);
+    expectHeld(3);
+    EXPECT_EQ(saved("ItemGem"), 5);
+    EXPECT_EQ(count(kNotice), 1);
+    EXPECT_THAT(texts(kNotice), Contains(StartsWith("Thanks for watching")));
+
+    // The publisher's half hour runs out under the open offer, and unlocks nothing.
+    restartEmpty(29min);
+    openOffer();
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:30:")));
+    EXPECT_FALSE(static_cast<engine::Button&>(find(videoButton())).title()->isVisible());
+    wait(1min);
+    EXPECT_FALSE(isEnabled(videoButton()));
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:29:")));
+
+    passTime(210min);
+    EXPECT_TRUE(isEnabled(videoButton()));
+    EXPECT_THAT(videoCountdowns(), IsEmpty());
+}
+
+TEST_P(EitherStock, AVideoThatIsNeverWatchedGivesNothingAndIsLockedForHalfAnHour) {
+    startWith(0);
+    openOffer();
+    tap(videoButton());
+    restart(29min + 30s);
+    expectHeld(0);
+
+    openOffer();
+    EXPECT_FALSE(isEnabled(videoButton()));
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("0:00:")));
+    wait(30s);
+    EXPECT_TRUE(isEnabled(videoButton()));
+    EXPECT_THAT(videoCountdowns(), IsEmpty());
+}
+
+class SpecialFood : public StockJourney {
+protected:
+    SpecialFood() : StockJourney(kFood) {}
+};
+
+TEST_F(SpecialFood, EatingTheLastOneOpensTheOffer) {
+    startWith(1);
+    spend();
+    EXPECT_TRUE(sees(offer()));
+    background();
+    EXPECT_GT(saved("Experience"), 0);
+}
+
+TEST_F(SpecialFood, TheReminderIsSetForWhenAllAreBackAndGoesWithARefill) {
+    startWith(3);
+    const double firstEaten = now();
+    for (int eaten = 1; eaten <= 3; ++eaten) {
+        forgetEffects();
+        const double due = firstEaten + eaten * 3600 - now();
+        spend();
+        ASSERT_EQ(effects().java.size(), 2u);
+        EXPECT_EQ(effects().java[0].method, "cancelLocalNotification");
+        const engine::Value::List reminder = javaCalls("setLocalNotification").at(0);
+        EXPECT_THAT(reminder.at(0).asText(), StartsWith("Three star cakes"));
+        EXPECT_NEAR(reminder.at(1).asInt(), due, 1.5);
+        EXPECT_EQ(reminder.at(2).asInt(), 888888608);
+        passTime(10min);
+    }
+
+    forgetEffects();
+    tap(buyButton());
+    EXPECT_THAT(javaCalls("cancelLocalNotification"), ElementsAre(ElementsAre(888888608)));
+}
+
+TEST_F(SpecialFood, NoReminderIsSetWhileTheyAreSwitchedOff) {
+    startAt({.saves = {{"NotifEnabled", false}}});
+    spend();
+    expectHeld(2);
+    EXPECT_THAT(javaCalls("setLocalNotification"), IsEmpty());
+}
+
+class TalkLock : public StockJourney {
+protected:
+    TalkLock() : StockJourney(kTalks) {}
+};
+
+TEST_F(TalkLock, HoldsUntilItsPiecesHaveFallen) {
+    const Look piece = withPicture("mai_ui_lock_*");
+    startAt();
+    post("ce_GameStart");
+    EXPECT_EQ(count(piece), 5);
+    EXPECT_FALSE(isEnabled(button()));
+    EXPECT_FALSE(sees(withPicture("main_ui_EXP_up_*").in(bar())));
+
+    game::gdm().setUnlockTalk(true);
+    post("ce_TalkMenuUnlockUpdate");
+    wait(0.85s);
+    EXPECT_EQ(count(piece), 2);
+    EXPECT_FALSE(isEnabled(button()));
+    wait(0.2s);
+    EXPECT_EQ(count(piece), 0);
+    EXPECT_TRUE(isEnabled(button()));
+    expectHeld(3);
+}
+
+}  // namespace
+}  // namespace play
