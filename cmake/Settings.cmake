@@ -47,10 +47,10 @@ setting(TEXT URL_IOS_BANNER03 "https://store.example.com/ios/game03" "Another ga
 setting(TEXT URL_PRIVACY_POLICY "https://www.example.com/velloquin/privacy" "The privacy policy")
 
 # Store products
-setting(TEXT IN_APP_PURCHASE_ID01 "com.example.velloquin.gems01" "Product of gem pack 01")
-setting(TEXT IN_APP_PURCHASE_ID02 "com.example.velloquin.gems02" "Product of gem pack 02")
-setting(TEXT IN_APP_PURCHASE_ID03 "com.example.velloquin.gems03" "Product of gem pack 03")
-setting(TEXT IN_APP_PURCHASE_ID04 "com.example.velloquin.gems04" "Product of gem pack 04")
+setting(TEXT IN_APP_PURCHASE_ID01 "k.v.velloquin.01" "Product of gem pack 01")
+setting(TEXT IN_APP_PURCHASE_ID02 "k.v.velloquin.02" "Product of gem pack 02")
+setting(TEXT IN_APP_PURCHASE_ID03 "k.v.velloquin.03" "Product of gem pack 03")
+setting(TEXT IN_APP_PURCHASE_ID04 "k.v.velloquin.04" "Product of gem pack 04")
 
 # Advertising accounts
 setting(TEXT AD_ADMOB_IS_UNIT_ID01 "example-interstitial-01" "Interstitial unit")

@@ -3,8 +3,9 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# A caller may name, in $unneeded, a package that it can do without.
 missing_packages() {
-    comm -23 <(sed 's/#.*//' "$root/packages.txt" | xargs -n 1 | sort -u) \
+    comm -23 <(sed 's/#.*//' "$root/packages.txt" | xargs -n 1 | grep -vxF "${unneeded:-}" | sort -u) \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
 }
 

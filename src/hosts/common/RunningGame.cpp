@@ -9,8 +9,11 @@
 namespace hosts {
 
 RunningGame::RunningGame(engine::Host& host, const std::string& language)
-    : engine_(host),
-      app_(std::make_unique<game::AppDelegate>(game::LaunchOptions{game::parseLanguageTag(language)})) {
+    : RunningGame(
+          host, std::make_unique<game::AppDelegate>(game::LaunchOptions{game::parseLanguageTag(language)})) {}
+
+RunningGame::RunningGame(engine::Host& host, std::unique_ptr<engine::App> app)
+    : engine_(host), app_(std::move(app)) {
     if (!engine_.launch(*app_)) engine_.end(EXIT_FAILURE);
 }
 

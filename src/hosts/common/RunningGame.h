@@ -12,6 +12,8 @@ class RunningGame {
 public:
     // Launches the game. With an empty language it keeps the saved one. The host must outlive this.
     RunningGame(engine::Host& host, const std::string& language);
+    // For a host that has made the application delegate beforehand.
+    RunningGame(engine::Host& host, std::unique_ptr<engine::App> app);
 
     engine::Engine& engine() { return engine_; }
 

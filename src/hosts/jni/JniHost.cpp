@@ -1,0 +1,49 @@
+#include "hosts/jni/JniHost.h"
+
+#include "engine/core/Log.h"
+#include "hosts/common/Device.h"
+
+namespace hosts {
+namespace {
+
+using engine::JavaMethod;
+
+constexpr std::string_view kServices = "org/velloquin/HostServices";
+constexpr JavaMethod kLog{kServices, "log", "(Ljava/lang/String;)V"};
+constexpr JavaMethod kAccelerometer{kServices, "setAccelerometerEnabled", "(Z)V"};
+constexpr JavaMethod kMessageBox{kServices, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V"};
+constexpr JavaMethod kOpenUrl{kServices, "openUrl", "(Ljava/lang/String;)V"};
+
+}  // namespace
+
+void JniHost::openLog(const JavaMachine& java, const std::string& firstLine) {
+    if (!java.call(kLog, {firstLine})) return;
+    engine::setLogSink([&java](std::string_view line) { java.call(kLog, {std::string(line)}); });
+}
+
+double JniHost::wallClock() const {
+    return systemClock();
+}
+
+void JniHost::setAccelerometerEnabled(bool enabled) {
+    callJava(kAccelerometer, {enabled});
+}
+
+void JniHost::showMessageBox(const std::string& title, const std::string& message) {
+    callJava(kMessageBox, {title, message});
+}
+
+void JniHost::openUrl(const std::string& url) {
+    callJava(kOpenUrl, {url});
+}
+
+engine::JavaAnswer JniHost::callJava(const JavaMethod& method, const engine::Value::List& arguments) {
+    std::string thrown;
+    engine::JavaAnswer answer = java_.call(method, arguments, &thrown);
+    if (answer.status == engine::JavaAnswer::Status::Threw) {
+        engine::logLine("%s.%s threw %s", method.className, method.name, thrown);
+    }
+    return answer;
+}
+
+}  // namespace hosts

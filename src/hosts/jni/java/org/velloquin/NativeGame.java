@@ -1,0 +1,50 @@
+package org.velloquin;
+
+import java.nio.ByteBuffer;
+
+/**
+ * Runs the game, once libvelloquin.so is loaded. The thread that calls {@link #start} is the game's: every
+ * other method here must be called on it, and none from inside a call that the game makes. While no game
+ * runs they do nothing.
+ */
+public final class NativeGame {
+    public static final int TOUCH_BEGAN = 0;
+    public static final int TOUCH_MOVED = 1;
+    public static final int TOUCH_ENDED = 2;
+    public static final int TOUCH_CANCELLED = 3;
+
+    public static final int KEY_OTHER = 0;
+    public static final int KEY_BACK = 6;
+
+    private NativeGame() {}
+
+    /**
+     * Starts the renderer on a surface of that many pixels, and launches the game.
+     *
+     * @param locale the device's, as a tag such as "zh-Hant-TW"
+     * @throws IllegalStateException with the reason, when the game cannot start
+     */
+    public static native void start(String assetsFolder, String saveFolder, String locale, int width, int height);
+
+    /** Saves, and frees everything. The game may then be started again, on any thread. */
+    public static native void stop();
+
+    /** Runs one frame. False once the game has asked to end. */
+    public static native boolean advance(float seconds);
+
+    /** Draws into a direct buffer of width * height * 4 bytes: RGBA, top row first. False if it cannot. */
+    public static native boolean draw(ByteBuffer pixels);
+
+    /** The one finger, in pixels from the surface's top left. */
+    public static native void touch(int phase, float x, float y);
+
+    public static native void releaseKey(int key);
+
+    /** One reading, in g. */
+    public static native void accelerate(float x, float y, float z);
+
+    /** The game has saved by the time this returns. */
+    public static native void pause();
+
+    public static native void resume();
+}

@@ -1,0 +1,123 @@
+// The entries of check.Probe, through which the Java tests reach what nothing in the game calls.
+// What the game's side sees goes to the log, on lines that begin with "probe".
+#include <thread>
+
+#include "game/platform/LocalNotification.h"
+#include "game/platform/ads/Admob.h"
+#include "game/platform/ads/Adstir.h"
+#include "game/platform/ads/Analytics.h"
+#include "game/platform/ads/RewardVideos.h"
+#include "game/platform/publisher/VynBridge.h"
+#include "game/platform/purchase/InAppPurchaseJni.h"
+#include "game/platform/purchase/InAppPurchaseManager.h"
+#include "game/platform/social/NativeLink.h"
+#include "game/platform/social/SNSModule.h"
+#include "hosts/jni/JavaMachine.h"
+
+using namespace game;
+using LoomkitExt::NativeLink;
+
+namespace {
+
+// Lies over everything, and notes whatever reaches it.
+class Witness : public InAppPurchaseManager {
+public:
+    Witness() {
+        setItemID({"only"});
+        initPurchasePrice({"?"});
+        endListener_ = [](Node*, int index, int status) { logLine("probe purchase %d %d", index, status); };
+        priceListener_ = [this](Node*) { logLine("probe price [%s]", getPurchasePrice(0)); };
+        restoreListener_ = [](Node*, int status) { logLine("probe restore %d", status); };
+        for (const char* event : {"adstir", "unity", SNSModule::kCompletedEvent, "ce_TalkRecoverFromMovie"}) {
+            listen(event, [event](const Value& flag) { logLine("probe %s %d", event, flag.asBool()); });
+        }
+        listenToTouches({.began = [](Vec2 point) { return noteTouch("began", point); },
+                         .moved = [](Vec2 point) { noteTouch("moved", point); },
+                         .ended = [](Vec2 point) { noteTouch("ended", point); },
+                         .cancelled = [] { logLine("probe cancelled"); }});
+        listenToKeys([](Key key) { logLine("probe key %d", key); });
+        listenToAcceleration([](const Acceleration& a) { logLine("probe shake %g %g %g", a.x, a.y, a.z); });
+    }
+
+private:
+    static bool noteTouch(const char* phase, Vec2 point) {
+        logLine("probe %s %.0f %.0f", phase, point.x, point.y);
+        return true;
+    }
+};
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void Java_check_Probe_addWitness(JNIEnv*, jclass) {
+    scenes().running()->add(make<Witness>(), 100'000);
+    AdstirVideoModule::showMovie("adstir");
+    UnityAdsModule::showMovie("unity");
+    Engine::current().setAccelerometerEnabled(true);
+}
+
+JNIEXPORT void Java_check_Probe_callEveryMethod(JNIEnv*, jclass) {
+    VynCallJava("Quit");
+    LocalNotificationModule::setLocalNotification(3600, "full", "id", "key", 7);
+    LocalNotificationModule::cancelLocalNotification("id", "key", 7);
+    InAppPurchaseJni::requestProduct();
+    InAppPurchaseJni::requestPurchasing(2);
+    InAppPurchaseJni::requestRestore();
+    AdmobModule::createAdViewTop("top", true, false);
+    AdmobModule::createAdViewBottom("bottom", false, true);
+    AdmobModule::createAdViewFromBottom("raised", canvasSize().height / 4, true, false);
+    AdmobModule::showADView(1);
+    AdmobModule::hideADView(2);
+    AdmobIsModule::initAd("first");
+    AdmobIsModule::createAd("second");
+    AdmobIsModule::showAd(3);
+    AdstirBanner::createAdViewBottom("media", 4);
+    AdstirBanner::showAdViewBottom(5);
+    AdstirBanner::hideAdViewBottom(6);
+    AdstirIs::init("media", 7);
+    AdstirIs::showIS(8);
+    AdstirVideoModule::init("media", 9);
+    AdstirVideoModule::showMovie("adstir");
+    logLine("probe ready %d", AdstirVideoModule::checkShowMovie());
+    UnityAdsModule::init("game");
+    UnityAdsModule::showMovie("unity");
+    UnityAdsModule::hideMovie();
+    logLine("probe ready %d", UnityAdsModule::checkShowMovie());
+    Analytics::postItemEvent(Analytics::ITEM_CATEGORY::Drink, Analytics::ITEM_NAME::DrinkUsed);
+    SNSModule::launchTwitter("hello", "01.png");
+    SNSModule::launchWeibo("你好", "01");
+    NativeLink::launchUrl("https://example.com/");
+    NativeLink::launchUrlEncording("one", "two");
+    NativeLink::vibration();
+    logLine("probe version %s", NativeLink::getVersion());
+    host().setAccelerometerEnabled(false);
+    host().showMessageBox("title", "message");
+    host().openUrl("https://example.org/");
+}
+
+JNIEXPORT jstring Java_check_Probe_version(JNIEnv* env, jclass) {
+    return hosts::toJava(*env, NativeLink::getVersion());
+}
+
+JNIEXPORT jboolean Java_check_Probe_isVideoReady(JNIEnv*, jclass) {
+    return UnityAdsModule::checkShowMovie();
+}
+
+JNIEXPORT jboolean Java_check_Probe_lacksMethod(JNIEnv* env, jclass, jstring name, jstring signature) {
+    const std::string methodName = hosts::fromJava(*env, name);
+    const std::string methodSignature = hosts::fromJava(*env, signature);
+    const JavaMethod method{"org/loomkit/cpp/AppActivity", methodName, methodSignature};
+    return host().callJava(method, {}).status == JavaAnswer::Status::NoMethod;
+}
+
+JNIEXPORT void Java_check_Probe_vibrateFromANativeThread(JNIEnv*, jclass) {
+    std::thread(NativeLink::vibration).join();
+}
+
+JNIEXPORT void Java_check_Probe_sendAwkwardTexts(JNIEnv*, jclass) {
+    using namespace std::string_literals;
+    NativeLink::launchUrlEncording("星 \U0001F31F", "nul \0 broken \xff"s);
+}
+
+}  // extern "C"

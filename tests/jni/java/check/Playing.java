@@ -1,0 +1,138 @@
+package check;
+
+import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.file.Files;
+import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import java.util.stream.IntStream;
+import jp.co.dorvo.quillo.GlintMainActivity;
+import org.velloquin.NativeGame;
+
+/** The library as it ships, played by touch. */
+public final class Playing extends Suite {
+    public void aWatchedVideoRefillsTheSpecialFood() throws IOException {
+        startAndWaitForSaves();
+        expectEqual("GlintMainActivity.VynCallJava[start]", Heard.calls.get(0));
+        NativeGame.stop();
+        save(MAIN_FILE, "InitializePlay", 1);
+        save(MAIN_FILE, "UnlockStoryNow", 1);
+
+        // The same tap passes the title and spends a special food, or with none left asks for a refill.
+        start();
+        repeatUntil("the reminder", () -> called("LocalNotification.setLocal"), Playing::tapSpecialFood);
+        String reminder = Heard.calls.get(Heard.calls.size() - 1);
+        expect(reminder.matches(".*\\[.+, (3600|359\\d), 888888608]"), "an hour was expected: " + reminder);
+        NativeGame.stop();
+        save(SUB_FILE, "FoodSpecial", 0);
+        save(SUB_FILE, "Experience", 0);
+
+        start();
+        repeatUntil("the video", () -> called("GlintMainActivity.VynCallJava[ShowVideo_Exp]"), () -> {
+            tapSpecialFood();
+            tapVideoButton();
+        });
+        expect(coloursOnScreen() > 100, "the screen is blank");
+
+        // The video covers the game, and ends before that is resumed.
+        NativeGame.pause();
+        onAnotherThread(() -> GlintMainActivity.VynCallC(4));
+        play(1);
+        expectEqual(0, saved(SUB_FILE, "FoodSpecial"));
+        NativeGame.resume();
+        play(1);
+        expectEqual(3, saved(SUB_FILE, "FoodSpecial"));
+
+        onAnotherThread(() -> GlintMainActivity.VynCallC(50));
+        expect(!frame(), "the game was told to end");
+        NativeGame.stop();
+    }
+
+    public void entriesWithoutAGameDoNothing() {
+        expectEqual(List.of("main: the library is loaded"), Heard.log);
+        callEveryEntry();
+        GlintMainActivity.VynCallC(50);
+        expectEqual(List.of(), Heard.calls);
+
+        start();
+        expect(frame(), "a code from before the start was acted on");
+        Answers.giveEvery();
+        expect(frame(), "an answer to nothing ended the game");
+        NativeGame.stop();
+        callEveryEntry();
+    }
+
+    /** Ends without stop(), as a process may. */
+    public void theGameRunsWithoutItsJavaClasses() {
+        System.setProperty("hidden", "(jp|com|org\\.loomkit)\\..*");
+        startAndWaitForSaves();
+        play(2);
+        expectLogged("VynCallJava failed: start");
+        expectEqual(List.of(), Heard.calls);
+    }
+
+    public void aHostsMistakesAreThrownBackAtIt() {
+        expectRefused(() -> NativeGame.start(null, null, null, WIDTH, HEIGHT));
+        expectRefused(() -> NativeGame.start(ASSETS + "/nowhere", SAVES.toString(), "en", WIDTH, HEIGHT));
+        expectRefused(() -> NativeGame.start(ASSETS, SAVES.toString(), "en", 0, HEIGHT));
+
+        Heard.duringCalls = NativeGame::stop;
+        start();
+        expectLogged("VynCallJava threw java.lang.IllegalStateException");
+        expectRefused(Suite::start);
+        onAnotherThread(() -> expectRefused(Suite::frame));
+        expect(!NativeGame.draw(null), "drew into nothing");
+        expect(!NativeGame.draw(ByteBuffer.allocate(WIDTH * HEIGHT * 4)), "drew into the heap");
+        expect(!NativeGame.draw(ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4 - 1)), "drew past the end");
+        expect(frame(), "the game did not survive");
+        NativeGame.stop();
+    }
+
+    private static void callEveryEntry() {
+        Answers.giveEvery();
+        NativeGame.touch(NativeGame.TOUCH_BEGAN, 1, 1);
+        NativeGame.releaseKey(NativeGame.KEY_BACK);
+        NativeGame.accelerate(1, 2, 3);
+        NativeGame.pause();
+        NativeGame.resume();
+        NativeGame.stop();
+        expect(!frame() && !NativeGame.draw(ByteBuffer.allocateDirect(4)), "there is no game to run");
+    }
+
+    private static void tapSpecialFood() {
+        tap(-270, -457);
+    }
+
+    private static void tapVideoButton() {
+        tap(0, -263);
+    }
+
+    /** In points from the canvas's centre, with y upwards. */
+    private static void tap(float x, float y) {
+        play(1);
+        NativeGame.touch(NativeGame.TOUCH_BEGAN, (WIDTH + x) / 2, (HEIGHT - y) / 2);
+        NativeGame.touch(NativeGame.TOUCH_ENDED, (WIDTH + x) / 2, (HEIGHT - y) / 2);
+    }
+
+    private static long coloursOnScreen() {
+        ByteBuffer pixels = ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4);
+        expect(NativeGame.draw(pixels), "nothing was drawn");
+        return IntStream.range(0, WIDTH * HEIGHT).map(pixels.asIntBuffer()::get).distinct().count();
+    }
+
+    private static Matcher entry(String file, String key) throws IOException {
+        String content = Files.readString(SAVES.resolve(file));
+        Matcher entry = Pattern.compile("(<key>" + key + "</key>\\s*<string>)(\\d+)").matcher(content);
+        expect(entry.find(), "no " + key + " in " + content);
+        return entry;
+    }
+
+    private static int saved(String file, String key) throws IOException {
+        return Integer.parseInt(entry(file, key).group(2));
+    }
+
+    private static void save(String file, String key, int value) throws IOException {
+        Files.writeString(SAVES.resolve(file), entry(file, key).replaceFirst(found -> found.group(1) + value));
+    }
+}
