@@ -131,8 +131,8 @@ void MainLayer::startGame() {
     playing_ = true;
     showAdAll();
     setMenuEnabled(true);
-    character_->startAction();
-    food_->startFallTimer();
+    startCharaAction();
+    startEsaAction();
     setInfoCharaEnabled(true);
     setAdCharaEnabled(true);
 }
@@ -142,9 +142,9 @@ void MainLayer::stopGame() {
     if (!playing_) return logLine("MainLayer::stopGame:[すでにストップ済み]");
     playing_ = false;
     cancelSchedule(kDelayedStart);
-    character_->stopAction();
+    stopCharaAction();
     setMenuEnabled(false);
-    food_->stopFallTimer();
+    stopEsaAction();
     hideAdAll();
     setInfoCharaEnabled(false);
     setAdCharaEnabled(false);
@@ -188,7 +188,51 @@ void MainLayer::tapHeart(Vec2 point) {
     if (hearts_->tapHeart(point)) post(CUSTOM_EVENT_CHARA_MINI_FACE_LIKE_TEMP);
 }
 
-// --- Several parts at once
+// --- What the flows ask of the parts
+
+void MainLayer::showChara() {
+    character_->show();
+}
+
+void MainLayer::hideChara() {
+    character_->hide();
+}
+
+void MainLayer::startCharaAction() {
+    character_->startAction();
+}
+
+void MainLayer::stopCharaAction() {
+    character_->stopAction();
+}
+
+void MainLayer::startEsaAction() {
+    food_->startFallTimer();
+}
+
+void MainLayer::stopEsaAction() {
+    food_->stopFallTimer();
+}
+
+void MainLayer::updateEsaStage() {
+    food_->updateStage(stage_);
+}
+
+void MainLayer::saveEsaDB() {
+    food_->saveDB();
+}
+
+void MainLayer::fallEsaBonus() {
+    food_->fall(true);
+}
+
+void MainLayer::resetExpCounter() {
+    experienceGauge_->reset();
+}
+
+bool MainLayer::checkExpRecover() {
+    return specialFoodRefill_->checkShowExpLRecover();
+}
 
 void MainLayer::setMenuEnabled(bool on) {
     topBar_->setMenuEnabled(on);

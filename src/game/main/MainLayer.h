@@ -80,6 +80,17 @@ private:
     void touchEnded(Vec2 point) override;
     void tapHeart(Vec2 point);
 
+    void showChara();
+    void hideChara();
+    void startCharaAction();
+    void stopCharaAction();
+    void startEsaAction();
+    void stopEsaAction();
+    void updateEsaStage();
+    void saveEsaDB();
+    void fallEsaBonus();
+    void resetExpCounter();
+    bool checkExpRecover();
     void setMenuEnabled(bool on);
     void setMenuVisible(bool visible);
     void setCounterVisible(bool visible);
@@ -100,11 +111,15 @@ private:
     // --- Popups
 
     void initPopupEvents();
+    void menuEventShop();
+    void menuEventData();
     template <class Popup>
     void showOnce(Slot slot);
     bool showAgain(Slot slot);
     void closePopupGeneral(int result);
     void showHelpPopup(bool tutorial);
+    void closeHelpCallback() { startGame(); }
+    void closeReviewPopup() { startGame(); }
     void showSettingPopup();
     void showDatabookPopup();
     void showScPopup();

@@ -33,14 +33,8 @@ void MainLayer::initPopupEvents() {
     listen(CUSTOM_EVENT_MENU_MAIN_HELP, [this] { showHelpPopup(false); });
     listen(CUSTOM_EVENT_MENU_MAIN_SETTING, [this] { showSettingPopup(); });
     listen(CUSTOM_EVENT_MENU_MAIN_SC, [this] { showScPopup(); });
-    listen(CUSTOM_EVENT_MENU_MAIN_SHOP, [this] {
-        gdm().saveSubData();
-        showItemPopup();
-    });
-    listen(CUSTOM_EVENT_MENU_MAIN_DATA, [this] {
-        gdm().saveSubData();
-        showDatabookPopup();
-    });
+    listen(CUSTOM_EVENT_MENU_MAIN_SHOP, [this] { menuEventShop(); });
+    listen(CUSTOM_EVENT_MENU_MAIN_DATA, [this] { menuEventData(); });
     listen(CUSTOM_EVENT_MENU_MAIN_DEBUG, [] { transDebugScene(); });
     listen(CUSTOM_EVENT_POP_HELP_OPEN, [this] { showHelpPopup(false); });
     listen(CUSTOM_EVENT_POP_SHOP_OPEN, [this] { showShopPopup(); });
@@ -53,6 +47,16 @@ void MainLayer::initPopupEvents() {
     listen(CUSTOM_EVENT_POP_EMOATT_OPEN, [this] {
         if (!inInterlude()) showEmoAttentionPopup();
     });
+}
+
+void MainLayer::menuEventShop() {
+    gdm().saveSubData();
+    showItemPopup();
+}
+
+void MainLayer::menuEventData() {
+    gdm().saveSubData();
+    showDatabookPopup();
 }
 
 // For a popup of which there is never a second. False when it is not open.
@@ -101,7 +105,7 @@ void MainLayer::showHelpPopup(bool tutorial) {
     stopGame();
     auto help = HelpPop::create();
     help->init(tutorial);
-    help->addCloseEventListener([this](bool) { startGame(); });
+    help->addCloseEventListener([this](bool) { closeHelpCallback(); });
     add(std::move(help), kHelp);
 }
 
@@ -116,7 +120,7 @@ void MainLayer::showReviewPopup() {
     stopGame();
     if (showAgain(kReview)) return;
     openPopup(*this, ReviewPopup::create(), kReview).addCloseReviewPopEventListener([this](bool) {
-        startGame();
+        closeReviewPopup();
     });
 }
 

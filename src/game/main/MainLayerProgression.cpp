@@ -5,8 +5,6 @@
 #include "game/main/DataBookUnlocks.h"
 #include "game/main/MainLayer.h"
 #include "game/main/character/CharaMini.h"
-#include "game/main/food/EsaController.h"
-#include "game/main/gauges/ExpCounter.h"
 #include "game/narrative/fork/ForkController.h"
 #include "game/narrative/talk/TalkController.h"
 #include "game/shell/TransScenes.h"
@@ -103,7 +101,7 @@ void MainLayer::showStoryStage(int stage, int event) {
 }
 
 void MainLayer::showStory(StoryController::Type type, int stage, int event) {
-    character_->hide();
+    hideChara();
     auto story = StoryController::create();
     story->init(type, stage, event);
     story->addCloseEventListener([this](StoryController::Type closed) { callbackCloseStory(closed); });
@@ -111,7 +109,7 @@ void MainLayer::showStory(StoryController::Type type, int stage, int event) {
 }
 
 void MainLayer::callbackCloseStory(StoryController::Type closed) {
-    character_->show();
+    showChara();
     if (closed == StoryController::Type::Opening) return showStoryStage(stage_, 1);
     if (closed != StoryController::Type::Stage) return;
     if (gdm().isInitPlay(kOpeningPlayed)) {
@@ -206,7 +204,7 @@ void MainLayer::checkStoryUnlock() {
 void MainLayer::showTalk(int stage) {
     if (inInterlude()) return;
     beginInterlude(Interlude::Talk);
-    character_->hide();
+    hideChara();
     auto talk = TalkController::create();
     talk->init(stage);
     talk->addCloseEventListener([this](int, int) { callbackCloseTalk(); });
@@ -218,7 +216,7 @@ void MainLayer::callbackCloseTalk() {
     reached(100);
     endInterlude();
     reached(200);
-    character_->show();
+    showChara();
     reached(300);
     startGame();
     reached(400);
@@ -251,7 +249,7 @@ void MainLayer::startEvolution(int stage) {
 // The experience goes with the stage that earned it, although the gauge looks full until the room changes.
 void MainLayer::updateEvolutionDB(int stage) {
     stage_ = stage;
-    food_->updateStage(stage);
+    updateEsaStage();
     gdm().setCharaStageNow(stage);
     gdm().setExp(0);
     gdm().initUnlockStoryNowStage();
@@ -278,7 +276,7 @@ void MainLayer::replaceChara() {
 
 void MainLayer::replaceStage() {
     replaceBackLayer();
-    experienceGauge_->reset();
+    resetExpCounter();
     gaugeMark_ = GaugeMark::None;
     showEvolusionPopup();
     checkShowEmoCounterAtt();

@@ -1,8 +1,6 @@
 // The main screen's three short roads beside the feeding: a special food, a drink, and bonus time.
 #include "game/main/MainLayer.h"
 #include "game/main/bonus/BonusLayer.h"
-#include "game/main/food/EsaController.h"
-#include "game/main/stocks/RefillController.h"
 #include "game/narrative/story/StoryImage.h"
 #include "game/toolkit/QBDeviceShake.h"
 #include "game/toolkit/Screens.h"
@@ -39,8 +37,7 @@ void MainLayer::showStoryImage() {
 
 void MainLayer::checkExpSpUp() {
     // The offer's close restarts play.
-    if (specialFoodRefill_->checkShowExpLRecover())
-        return logLine("経験値大カウントアップ終了:経験値大回復POP表示[あり]");
+    if (checkExpRecover()) return logLine("経験値大カウントアップ終了:経験値大回復POP表示[あり]");
     logLine("経験値大カウントアップ終了:経験値大回復POP表示[なし]通常復帰");
     startGame();
 }
@@ -102,7 +99,7 @@ void MainLayer::endBonus() {
     removeDeviceShake();
     setMenuVisible(true);
     setCounterVisible(true);
-    food_->saveDB();
+    saveEsaDB();
     playBGM();
     endInterlude();
     startGame();
@@ -121,7 +118,7 @@ void MainLayer::removeDeviceShake() {
 }
 
 void MainLayer::dsCountCallback(int shakes) {
-    food_->fall(true);
+    fallEsaBonus();
     if (DEBUG_SHOW_SHAKE_COUNT) showShakeDebugCount(shakes);
 }
 

@@ -23,7 +23,7 @@ float parkingY() {
 }
 
 Vec2 gaugePoint() {
-    return {canvasCentre().x - 170, 1270};
+    return fromCentre(-170, 602);
 }
 
 }  // namespace

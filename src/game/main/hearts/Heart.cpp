@@ -21,7 +21,7 @@ Vec2 startPoint() {
 }
 
 Vec2 gaugePoint() {
-    return {canvasCentre().x - 287, 1200};
+    return fromCentre(-287, 532);
 }
 
 Vec2 randomLandingPoint(bool left) {
