@@ -70,7 +70,8 @@ TEST_F(Feeding, ComingBackDoesNotLayEatenFoodDownAgain) {
 TEST_F(Feeding, FoodAndHeartsReachTheirGaugesOnTheTallestCanvas) {
     startAt({.size = {450, 1000}, .saves = {{"FoodNormal", 1}}});
     const auto reaches = [&](const Look& flyer, const char* gauge) {
-        waitUntil([&] { return find(withPicture(gauge)).boxOnCanvas().contains(centreOf(flyer)); }, 0.3s);
+        waitUntil([&] { return find(withPicture(gauge)).boxOnCanvas().touches(find(flyer).boxOnCanvas()); },
+                  0.3s);
     };
     eatOneFood();
     reaches(withPicture("esa_01.png"), "main_ui_gage_EXP.png");

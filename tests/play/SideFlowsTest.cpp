@@ -8,6 +8,12 @@ class SideFlows : public MainScreenJourney {
 protected:
     enum ItemButton { kBonusTime = 1, kUseLike = 3, kUseHate = 5 };
 
+    // With its timer only just started, so that no other comes back.
+    void startWithOneSpecialFood(int experience) {
+        startAt({.experience = experience,
+                 .saves = {{"FoodSpecial", 1}, {"UnlockTalk", true}},
+                 .store = {{"TimeNo6", int(kFirstEvening)}}});
+    }
     void chooseItem(ItemButton button) {
         if (!sees(ofClass("ItemPop"))) tap(withPicture("main_ui_item.png"));
         wait(0.5s);
@@ -30,7 +36,7 @@ TEST_F(SideFlows, ASpecialFoodHoldsPlayUntilItIsCountedAndTheLastOneBringsTheOff
     wait(0.2s);
     EXPECT_TRUE(isPlaying());
 
-    startAt({.saves = {{"FoodSpecial", 1}}});
+    startWithOneSpecialFood(0);
     tap(specialFoodButton());
     waitUntil(ofClass("ExpLRecoverPop"));
     EXPECT_FALSE(isPlaying());
@@ -39,7 +45,7 @@ TEST_F(SideFlows, ASpecialFoodHoldsPlayUntilItIsCountedAndTheLastOneBringsTheOff
 }
 
 TEST_F(SideFlows, TheLastSpecialFoodBringsAStoryInsteadWhenItPassesAMark) {
-    startAt({.experience = kFirstMark - 1, .saves = {{"FoodSpecial", 1}, {"UnlockTalk", true}}});
+    startWithOneSpecialFood(kFirstMark - 1);
     tap(specialFoodButton());
     readEvent(1, 2);
     EXPECT_TRUE(isPlaying());
