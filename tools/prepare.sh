@@ -3,19 +3,24 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# A caller may name, in $unneeded, a package that it can do without.
+wanted_packages() {
+    if [[ ${1:-} == to-play ]]; then sed '/^# \.\/play does without/q'; else cat; fi <"$root/packages.txt" |
+        sed 's/#.*//' | xargs -n 1
+}
+
 missing_packages() {
-    comm -23 <(sed 's/#.*//' "$root/packages.txt" | xargs -n 1 | grep -vxF "${unneeded:-}" | sort -u) \
+    comm -23 <(wanted_packages "$@" | sort -u) \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
 }
 
+# install_packages [to-play]
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: assuming that the likes of what packages.txt lists are installed."
         return
     fi
     local missing as_root=()
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]} > 0)) || return 0
 
     echo "Installing the missing Debian packages: ${missing[*]}"
