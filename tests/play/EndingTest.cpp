@@ -76,12 +76,12 @@ TEST_F(Ending, WithAllFourKnownTheFinalOneFollowsAndOnlyThenIsTheGameReset) {
 
 TEST_F(Ending, TheStrokeCountIsNoPrintfPatternAndAPostIsRewarded) {
     replaceAsset("db_text_en", std::string(45, '\n') + "%s, 100%n%s\n");
-    fillTheGauge({.stage = 8, .saves = {{"NadeNadeCount", 1000}}});
+    fillTheGauge({.stage = 8, .gems = 9998, .saves = {{"NadeNadeCount", 1000}}});
     player().goOnUntil(strokes);
     EXPECT_THAT(texts(strokes), Contains("1,000, 100%n%s"));
 
     post("ce_TwitterCompleteNadeNade", true);
-    EXPECT_EQ(saved("ItemGem"), 8);
+    EXPECT_EQ(saved("ItemGem"), 10'001) << "Only purchases stop at the cap";
     EXPECT_TRUE(sees(ofClass("GetPop")));
     player().returnToPlay();
 }

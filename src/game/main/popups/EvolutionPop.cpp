@@ -1,5 +1,6 @@
 #include "game/main/popups/EvolutionPop.h"
 
+#include "game/main/items/Gems.h"
 #include "game/narrative/story/StoryImage.h"
 #include "game/toolkit/Screens.h"
 
@@ -67,27 +68,19 @@ void EvolutionPop::setMenuEnabled(bool on) {
 }
 
 void EvolutionPop::movieComplete(bool watched) {
-    if (watched) return grantGems(ITEM_NUM_MOVIE_RECOVERY, 0.3f, true);
+    if (watched) return kVideoReward.grant(*this, [] { showGetPopup(/*byVideo=*/true); });
     setMenuEnabled(true);
     guard_.reopen();
 }
 
 void EvolutionPop::callbeckTwitter(bool posted) {
     if (!posted) return;
-    grantGems(ITEM_NUM_POST_TWITTER, 0.1f, false);
+    kPostReward.grant(*this, [] { showGetPopup(/*byVideo=*/false); });
     setMenuEnabled(false);
 }
 
-void EvolutionPop::grantGems(int gems, float noticeSeconds, bool byVideo) {
-    gdm().setItemGem(saturatingAdd(gdm().getItemGem(), gems));
-    gdm().saveSubData();
-    post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
-    runAfter(noticeSeconds, [byVideo] { showGetPopup(byVideo); });
-}
-
 void EvolutionPop::showGetPopup(bool byVideo) {
-    using enum GetPop::SceneType;
-    GetPop::announce(GetPop::ItemType::Gems, byVideo ? AfterVideo : AfterPayment, false);
+    (byVideo ? kVideoReward : kPostReward).announce(/*resume=*/false);
 }
 
 }  // namespace game

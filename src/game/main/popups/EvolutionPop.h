@@ -27,7 +27,6 @@ private:
     void checkShowMovie() {}
     void movieComplete(bool watched);
     void callbeckTwitter(bool posted);
-    void grantGems(int gems, float noticeSeconds, bool byVideo);
     static void showGetPopup(bool byVideo);
 
     int completion_;

@@ -1,7 +1,7 @@
 #include "game/narrative/ending/NadeNadePop.h"
 
 #include "game/data/Placeholder.h"
-#include "game/main/popups/GetPop.h"
+#include "game/main/items/Gems.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -47,9 +47,8 @@ void NadeNadePop::initShare() {
 }
 
 void NadeNadePop::rewardPost() {
-    gdm().setItemGem(std::min(saturatingAdd(gdm().getItemGem(), ITEM_NUM_POST_TWITTER), MAX_ITEM_GEM));
-    gdm().saveSubData();
-    openPopup(*this, GetPop::create(GetPop::ItemType::Gems, GetPop::SceneType::AfterPayment), kReward,
+    grantGems(kPostReward.gems);
+    openPopup(*this, GetPop::create(GetPop::ItemType::Gems, kPostReward.title), kReward,
               [this](int) { startClosePopup(0); });
 }
 

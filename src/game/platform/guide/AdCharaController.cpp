@@ -1,7 +1,7 @@
 #include "game/platform/guide/AdCharaController.h"
 
+#include "game/main/items/Gems.h"
 #include "game/platform/guide/AdCharaMoviePop.h"
-#include "game/platform/guide/GemReward.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -32,7 +32,7 @@ void AdCharaController::init(Node& host, int zOrder) {
 }
 
 void AdCharaController::movieComplete() {
-    rewardWithGems(*this, RewardFor::Video);
+    kVideoReward.grant(*this);
 }
 
 // --- The character

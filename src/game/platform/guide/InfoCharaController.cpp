@@ -1,6 +1,6 @@
 #include "game/platform/guide/InfoCharaController.h"
 
-#include "game/platform/guide/GemReward.h"
+#include "game/main/items/Gems.h"
 #include "game/platform/guide/InfoOfferPop.h"
 #include "game/platform/publisher/Vynmanager.h"
 #include "game/toolkit/QBRandom.h"
@@ -27,9 +27,11 @@ int chooseGuide(float draw) {
 }
 
 InfoCharaController::InfoCharaController() {
-    listen(CUSTOM_EVENT_MOVIE_COMPLETE_INFO_CHARA, [this](const Value& done) { movieComplete(done.asBool()); });
+    listen(CUSTOM_EVENT_MOVIE_COMPLETE_INFO_CHARA,
+           [this](const Value& done) { movieComplete(done.asBool()); });
     listen(CUSTOM_EVENT_INFOCHARA_SHOW_CANCEL, [this] { cancelShowChara(); });
-    listen(CUSTOM_EVENT_TWITTER_COMPLETE_INFOCHARA, [this](const Value& done) { callbeckTwitter(done.asBool()); });
+    listen(CUSTOM_EVENT_TWITTER_COMPLETE_INFOCHARA,
+           [this](const Value& done) { callbeckTwitter(done.asBool()); });
 }
 
 void InfoCharaController::init(Node& host, int zOrder) {
@@ -183,11 +185,11 @@ void InfoCharaController::closeInfoPopCallback(bool accepted) {
 
 void InfoCharaController::movieComplete(bool watched) {
     gam().resumeBgm();
-    if (watched) rewardWithGems(*this, RewardFor::Video);
+    if (watched) kVideoReward.grant(*this);
 }
 
 void InfoCharaController::callbeckTwitter(bool posted) {
-    if (posted) rewardWithGems(*this, RewardFor::Post);
+    if (posted) kPostReward.grant(*this);
 }
 
 }  // namespace game

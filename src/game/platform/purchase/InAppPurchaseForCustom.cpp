@@ -1,17 +1,12 @@
 #include "game/platform/purchase/InAppPurchaseForCustom.h"
 
-#include "game/data/GameDM.h"
+#include "game/data/Numbers.h"
 #include "game/data/Services.h"
+#include "game/main/items/Gems.h"
 #include "game/platform/purchase/ListIndex.h"
 
 namespace game {
 namespace {
-
-// Videos may have taken the purse beyond its cap; buying must not take those gems away.
-void addBoughtGems(int gems) {
-    const int owned = gdm().getItemGem();
-    gdm().setItemGem(std::max(owned, std::min(saturatingAdd(owned, gems), MAX_ITEM_GEM)));
-}
 
 void postPurchaseEnd(IAPController::IAPStatus status) {
     post(CALLBACK_IAP_FOR_POP, static_cast<int>(status));
@@ -82,19 +77,15 @@ void InAppPurchaseForCustom::setDB(const IAPProduct& product) {
     const int pack = indexOf(productIds_, product.id);
     const int gems = pack == kNoIndex ? 0 : PURCHASE_ITEM_NUMS[pack];
     if (gems == 0) return;
-    if (!hasSaveStore()) {
+    if (hasSaveStore()) {
+        grantBoughtGems(gems);
+    } else {
         heldGems_ = saturatingAdd(heldGems_, gems);
-        return;
     }
-    addBoughtGems(gems);
-    post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
-    gdm().saveSubData();
 }
 
 void InAppPurchaseForCustom::saveHoldItem() {
-    if (heldGems_ == 0 || !hasSaveStore()) return;
-    addBoughtGems(std::exchange(heldGems_, 0));
-    gdm().saveSubData();
+    if (heldGems_ > 0 && hasSaveStore()) grantBoughtGems(std::exchange(heldGems_, 0));
 }
 
 }  // namespace game

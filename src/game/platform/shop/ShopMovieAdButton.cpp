@@ -1,6 +1,6 @@
 #include "game/platform/shop/ShopMovieAdButton.h"
 
-#include "game/main/popups/GetPop.h"
+#include "game/main/items/Gems.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -11,7 +11,6 @@ constexpr Slot kText{.z = 1, .tag = 30};
 
 constexpr int kWaitSeconds = int(DEBUG_MOVIE_TIME ? SEC_SHOP_MOVIE_RECOVERY_DEBUG : SEC_SHOP_MOVIE_RECOVERY);
 constexpr float kGuardSeconds = 0.5f;
-constexpr float kNoticeDelay = 0.3f;
 
 Handle<Label> createRowText() {
     return QBUI::createLabelKV("", {240, 1053},
@@ -104,23 +103,20 @@ void ShopMovieAdButton::movieComplete(bool watched) {
 }
 
 void ShopMovieAdButton::grantReward() {
-    gdm().setItemGem(saturatingAdd(gdm().getItemGem(), ITEM_NUM_MOVIE_RECOVERY));
-    post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
+    kVideoReward.grant(*this, showGetPopup);
 
     setMovieButtonEnabled(false);
     timer_.saveNowTime();
     startTimer();
     gdm().setMovieAd01Enable(false);
-    gdm().saveSubData();
     gdm().saveGameData();
 
     control(Control::UpdateCount);
-    runAfter(kNoticeDelay, showGetPopup);
 }
 
 void ShopMovieAdButton::showGetPopup() {
     // The shop is still open behind the notice, so play stays stopped.
-    GetPop::announce(GetPop::ItemType::Gems, GetPop::SceneType::AfterVideo, /*resume=*/false);
+    kVideoReward.announce(/*resume=*/false);
 }
 
 void ShopMovieAdButton::control(Control request) const {

@@ -1,5 +1,6 @@
 #include "game/shell/popups/ReviewPopup.h"
 
+#include "game/main/items/Gems.h"
 #include "game/platform/guide/GuideSpeech.h"
 #include "game/toolkit/Screens.h"
 
@@ -42,9 +43,7 @@ void ReviewPopup::setDBNeverShow() {
 }
 
 void ReviewPopup::addBonusStageItem() {
-    gdm().setItemGem(saturatingAdd(gdm().getItemGem(), 1));
-    gdm().saveSubData();
-    post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
+    grantGems(1);
 }
 
 }  // namespace game
