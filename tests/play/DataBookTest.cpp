@@ -26,9 +26,11 @@ TEST_F(DataBook, AtFirstOnlyTheOpeningIsThereAndItIsNewUntilReplayed) {
     EXPECT_EQ(textOf(entry(300)), "??????");
 
     const Vec2 opening = centreOf(entry(100));
+    forgetEffects();
     tap(opening);
     tap(opening);
     EXPECT_EQ(saved("DataOpeningNew"), 0);
+    EXPECT_THAT(sounds(), testing::Each(testing::StartsWith("bgm_"))) << "The rows have no button sound";
     waitUntil(textBox);
     EXPECT_EQ(engine::scenes().depth(), 3u);
 

@@ -10,10 +10,12 @@ constexpr Slot kButton{.z = 1, .tag = 0};
 constexpr Slot kBalloon{.z = 1, .tag = 1};
 constexpr Slot kBalloonText{.z = 1, .tag = 1};
 
+constexpr Vec2 kBalloonOffset{0, 72};
+
 }  // namespace
 
 DataButton::DataButton() : button_(initMenu()) {
-    listen(CUSTOM_EVENT_MENU_DATA_CHECK_SHOW_NEW, [this] { checkShowNew(); });
+    listen(CUSTOM_EVENT_MENU_DATA_CHECK_SHOW_NEW, [this] { checkShowNewEvent(); });
     checkShowNew();
 }
 
@@ -32,7 +34,7 @@ void DataButton::checkShowNew() {
 
 void DataButton::showNew() {
     if (balloon_) return balloon_->setVisible(true);
-    balloon_ = &add(QBUI::createSprite("main_ui_pop.png", button_.position() + Vec2{0, 72}), kBalloon);
+    balloon_ = &add(QBUI::createSprite("main_ui_pop.png", button_.position() + kBalloonOffset), kBalloon);
     balloon_->add(QBUI::createLabelKV("NEW", balloon_->size().centre() + Vec2{0, 7},
                                       {.size = 20, .colour = COLOR_BUTTON_BALLOON_TEXT}),
                   kBalloonText);

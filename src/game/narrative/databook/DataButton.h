@@ -14,6 +14,7 @@ public:
 
 private:
     Button& initMenu();
+    void checkShowNewEvent() { checkShowNew(); }
     void checkShowNew();
     void showNew();
     void hideNew();

@@ -15,6 +15,14 @@ constexpr Slot kForeground{.z = 20};
 constexpr Slot kEndingPicture{.z = 30, .tag = 0};
 constexpr Slot kPlayer{.z = 40, .tag = 1};
 
+constexpr float kPictureStaySeconds = 3.0f;
+
+// The stage in whose room a scene other than an ending plays.
+int roomOf(DatabookLayer::DATA_TYPE type, int stage) {
+    if (type == DatabookLayer::DATA_TYPE::Opening) return 1;
+    return type == DatabookLayer::DATA_TYPE::Fork ? STAGE_NORMAL : stage;
+}
+
 }  // namespace
 
 void DatabookLayer::init(DATA_TYPE type, int stage, int number) {
@@ -32,7 +40,7 @@ void DatabookLayer::initBackLayer(DATA_TYPE type, int stage, int number) {
         add(createEndingBackground(number), kBackground);
         return;
     }
-    const int room = type == DATA_TYPE::Opening ? 1 : type == DATA_TYPE::Fork ? STAGE_NORMAL : stage;
+    const int room = roomOf(type, stage);
     add(BackLayer::create(), kBackground).init(BackLayer::Type::Back, room);
     add(BackLayer::create(), kForeground).init(BackLayer::Type::Front, room);
 }
@@ -65,7 +73,8 @@ void DatabookLayer::callbackCloseStory(DATA_TYPE type) {
 }
 
 void DatabookLayer::fadeInImage() {
-    endingPicture_->run(sequence(fadeIn(3.0f), delay(3.0f), call(transMainScene)));
+    endingPicture_->run(
+        sequence(fadeIn(kEndingFadeSeconds), delay(kPictureStaySeconds), call(transMainScene)));
 }
 
 void DatabookLayer::transMainScene() {

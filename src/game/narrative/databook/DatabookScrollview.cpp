@@ -73,7 +73,7 @@ void DatabookScrollview::addButton(const DatabookEntry& entry, Vec2 position,
                                                                             : QBUI::createButtonStoryLarge;
     Button& button = rows_->add(create(position, entry.title()), kButtonZ, entry.tag());
     QBUI::buttonSetEnable(button, entry.isUnlocked());
-    onTap(button, {.guard = &guard_}, [entry, removeMark = std::move(removeMark)] {
+    onTap(button, {.sound = false, .guard = &guard_}, [entry, removeMark = std::move(removeMark)] {
         transDatabookScene(entry);
         removeMark();
     });

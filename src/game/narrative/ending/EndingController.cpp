@@ -18,6 +18,8 @@ constexpr Slot kHint{.z = 50, .tag = 3};
 constexpr Slot kReward{.z = 50, .tag = 4};
 constexpr Slot kStrokes{.z = 50, .tag = 5};
 
+constexpr float kPictureStaySeconds = 2.0f;
+
 int withReward(int drinks, int most) {
     return std::min(saturatingAdd(drinks, EMO_DRINK_NUM_CLEAR), most);
 }
@@ -38,10 +40,11 @@ void EndingController::showStoryEnd(int ending) {
 }
 
 void EndingController::fadeInImage() {
-    picture_->run(sequence(fadeIn(3.0f), delay(2.0f), call([this] {
-                               checkStageReset();
-                               touchReady_ = true;
-                           })));
+    const auto record = [this] {
+        checkStageReset();
+        touchReady_ = true;
+    };
+    picture_->run(sequence(fadeIn(kEndingFadeSeconds), delay(kPictureStaySeconds), call(record)));
 }
 
 void EndingController::checkStageReset() {

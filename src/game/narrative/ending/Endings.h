@@ -9,6 +9,9 @@ inline constexpr int kEndingsInBranch = ENDING_BAD_ENABLED ? 2 : 1;
 inline constexpr int kBranchEndings = MAX_ENDING * kEndingsInBranch;
 inline constexpr int kFinalEnding = kBranchEndings + 1;
 
+// How long an ending's picture takes to appear.
+inline constexpr float kEndingFadeSeconds = 3.0f;
+
 // How many of the endings from `first` to `last` the player has reached.
 int countCompleteEndings(int first, int last);
 

@@ -29,7 +29,7 @@ ForkController::ForkController()
 }
 
 void ForkController::startShow() {
-    fadeinChara([this] { checkStoryTextNext(false); });
+    fadeinChara([this] { checkStoryTextNext(/*back=*/false); });
 }
 
 void ForkController::setChara() {

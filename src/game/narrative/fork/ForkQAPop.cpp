@@ -19,11 +19,11 @@ bool hasLedToAnEnding(int branch) {
 }  // namespace
 
 ForkQAPop::ForkQAPop() {
-    int branch = 0;
-    for (Button* button : ask(ParamLoader::getForkQAText(), std::span(kBranches).first(kAnswers))) {
-        const Vec2 position = button->size().at(anchor::kRight) - Vec2{kStampInset, 0};
-        button->add(QBUI::createSprite("story_stamp.png", position), kStamp)
-            .setVisible(hasLedToAnEnding(++branch));
+    const auto buttons = ask(ParamLoader::getForkQAText(), std::span(kBranches).first(kAnswers));
+    for (int row = 0; row < kAnswers; ++row) {
+        const Vec2 position = buttons[row]->size().at(anchor::kRight) - Vec2{kStampInset, 0};
+        Sprite& stamp = buttons[row]->add(QBUI::createSprite("story_stamp.png", position), kStamp);
+        stamp.setVisible(hasLedToAnEnding(kBranches[row]));
     }
 }
 

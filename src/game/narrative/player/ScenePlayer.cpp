@@ -7,6 +7,8 @@ namespace {
 
 constexpr Slot kBackLayer{.z = 1, .tag = 0};
 constexpr Colour kDim = kBlack.withAlpha(200);
+constexpr float kFadeDelay = 0.2f;
+constexpr float kFadeSeconds = 0.7f;
 
 }  // namespace
 
@@ -53,7 +55,7 @@ void ScenePlayer::turnTo(int index) {
 }
 
 void ScenePlayer::fadeinChara(std::function<void()> shown) {
-    charaBase_.run(sequence(delay(0.2f), fadeIn(0.7f), call(std::move(shown))));
+    charaBase_.run(sequence(delay(kFadeDelay), fadeIn(kFadeSeconds), call(std::move(shown))));
 }
 
 void ScenePlayer::showStoryText() {

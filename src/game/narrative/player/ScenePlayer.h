@@ -42,11 +42,11 @@ protected:
     // record is added to `records` for it.
     template <class Record>
     void setLines(std::vector<Record>& records, std::vector<std::string> texts) {
-        texts.resize(records.size());
         if (records.empty()) {
             records.emplace_back();
-            texts.emplace_back();
+            texts.clear();
         }
+        texts.resize(records.size());
         lines_.clear();
         for (const Record& record : records) lines_.push_back({record.speaker, texts[lines_.size()]});
         current_ = 0;
@@ -80,7 +80,7 @@ private:
     ColourLayer& backLayer_;
     Layer& charaBase_;
     StoryText& textBox_;
-    std::vector<Line> lines_{1};
+    std::vector<Line> lines_{Line{}};
     int current_ = 0;
     int voiceId_ = AudioPlayer::kNoSound;
 };

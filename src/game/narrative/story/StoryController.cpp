@@ -22,6 +22,11 @@ constexpr Slot kRightPortrait{.z = kInFront, .tag = 3};
 constexpr int kEndingDim = 100;
 constexpr float kEndingLingerSeconds = 0.7f;
 
+// The flash lets the particles rise first. The page is turned while it is all white.
+constexpr float kFlashDelay = 0.7f;
+constexpr float kFlashFadeSeconds = 0.7f;
+constexpr float kWhiteSeconds = 1.0f;
+
 }  // namespace
 
 StoryController::StoryController()
@@ -199,11 +204,8 @@ void StoryController::evolutionParticle() {
 
 void StoryController::fadeInEffect() {
     ColourLayer& flash = add(QBUI::createColorLayerFull(kWhite.withAlpha(0)), kFlash);
-    flash.run(sequence(delay(0.7f), fadeIn(0.7f), call([this] { passEffect(); }), delay(1.0f), fadeOut(0.7f),
-                       call([this] {
-                           removeChild(kFlash.tag);
-                           if (effectWaits_) startEffect();
-                       })));
+    flash.run(sequence(delay(kFlashDelay), fadeIn(kFlashFadeSeconds), call([this] { passEffect(); }),
+                       delay(kWhiteSeconds), fadeOut(kFlashFadeSeconds), call([this] { endEffect(); })));
 }
 
 void StoryController::passEffect() {
@@ -212,6 +214,11 @@ void StoryController::passEffect() {
     } else {
         textBox().setVisible(true);
     }
+}
+
+void StoryController::endEffect() {
+    removeChild(kFlash.tag);
+    if (effectWaits_) startEffect();
 }
 
 void StoryController::btnSkipTapped() {

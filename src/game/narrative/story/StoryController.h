@@ -48,6 +48,7 @@ private:
     void evolutionParticle();
     void fadeInEffect();
     void passEffect();
+    void endEffect();
 
     CloseListener closeListener_;
     std::vector<ParamLoader::KEY_STORY_CHARA> records_;

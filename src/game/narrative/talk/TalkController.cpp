@@ -19,6 +19,19 @@ constexpr Slot kQuestion{.z = 50, .tag = 5};
 constexpr Slot kCurtain{.z = 60, .tag = 1};
 constexpr Slot kReward{.z = 80};
 
+// Before a talk, in seconds.
+constexpr float kFirstCurtainDelay = 1.0f;
+constexpr float kLaterCurtainDelay = 0.1f;
+constexpr float kCurtainToFirstLine = 0.7f;
+// From a branch's last line.
+constexpr float kCloseButtonDelay = 0.3f;
+// From its close.
+constexpr float kHeartsArriveAt = 0.9f;
+constexpr float kSequelAt = 1.0f;
+constexpr float kGaugeDropsAt = 1.5f;
+// From a watched video.
+constexpr float kBadgeDelay = 0.3f;
+
 constexpr float kReactionY = 800;
 constexpr std::string_view kOfferClose = "offer close";
 constexpr Checkpoints kEndOfBranch("TalkController::checkTalkEnd");
@@ -35,6 +48,7 @@ int nextTalkInOrder(int last) {
     return index;
 }
 
+// Lifted, the gauge is drawn over the talk, for the hearts to fly into.
 void liftEmotionGauge(bool lifted) {
     post(CUSTOM_EVENT_EMO_COUNTER_SETZOD, lifted);
 }
@@ -97,7 +111,7 @@ void TalkController::start() {
     gdm().clearDebugLog();
     if (!hasTalks()) return endTalkEvent();
     playMusic();
-    startShow(true);
+    startShow(/*first=*/true);
 }
 
 void TalkController::playMusic() const {
@@ -105,11 +119,12 @@ void TalkController::playMusic() const {
 }
 
 void TalkController::startShow(bool first) {
-    run(sequence(delay(first ? 1.0f : 0.1f), call([this] { curtain_.startOpen(); }), delay(0.7f),
-                 call([this] {
-                     setStoryFrameVisible(true);
-                     checkStoryTextNext(false);
-                 })));
+    const auto showFirstLine = [this] {
+        setStoryFrameVisible(true);
+        checkStoryTextNext(/*back=*/false);
+    };
+    run(sequence(delay(first ? kFirstCurtainDelay : kLaterCurtainDelay),
+                 call([this] { curtain_.startOpen(); }), delay(kCurtainToFirstLine), call(showFirstLine)));
 }
 
 void TalkController::setStoryFrameVisible(bool visible) {
@@ -139,7 +154,7 @@ void TalkController::checkStoryTextMenu() {
         textBox().setMenuVisibleClose(false);
     } else {
         updateStoryTextRemain();
-        scheduleOnce(kOfferClose, 0.3f, [this] { textBox().setMenuVisibleClose(true); });
+        scheduleOnce(kOfferClose, kCloseButtonDelay, [this] { textBox().setMenuVisibleClose(true); });
     }
 }
 
@@ -200,7 +215,7 @@ void TalkController::checkTalkEnd() {
     kEndOfBranch(500);
     const Sequel sequel = gdm().getTalkEvent() > 0 ? Sequel::Curtain : Sequel::End;
     kEndOfBranch(600);
-    runAfter(1.0f, [this, sequel] { follow(sequel); });
+    runAfter(kSequelAt, [this, sequel] { follow(sequel); });
 }
 
 void TalkController::startHeartRiseEffect() {
@@ -216,8 +231,8 @@ void TalkController::startHeartRiseEffect() {
     } else {
         riseHeartLow(true);
     }
-    runAfter(0.9f, [change] { post(CUSTOM_EVENT_EMO_COUNTER_UPDOWN, change); });
-    runAfter(1.5f, [] { liftEmotionGauge(false); });
+    runAfter(kHeartsArriveAt, [change] { post(CUSTOM_EVENT_EMO_COUNTER_UPDOWN, change); });
+    runAfter(kGaugeDropsAt, [] { liftEmotionGauge(false); });
 }
 
 void TalkController::riseHeartHigh(bool like) {
@@ -249,7 +264,7 @@ void TalkController::callbackFrontMenu(TalkFront::Choice choice) {
     if (choice == TalkFront::Choice::Cancel) return endTalkEvent();
     setParam();
     updateDBRemainCount();
-    startShow(false);
+    startShow(/*first=*/false);
 }
 
 void TalkController::endTalkEvent() {
@@ -283,7 +298,7 @@ void TalkController::movieComplete(bool watched) {
     playMusic();
     post(CUSTOM_EVENT_TALK_MENU_RECOVER);
     curtain_.startClose();
-    runAfter(0.3f, [this] { updateStoryTextRemain(); });
+    runAfter(kBadgeDelay, [this] { updateStoryTextRemain(); });
 }
 
 void TalkController::showGetPopup() {
