@@ -159,7 +159,9 @@ TEST_F(UnusedOffers, ThePostOfferCountsDownAndSendsTheGuideAway) {
     startVisited({.gems = 5});
     find<game::InfoCharaController>().checkShowPopup();
     const Look popup = ofClass("InfoSnsPop");
-    wait(78.5s);
+    wait(0.5s);
+    EXPECT_EQ(count(withPicture("bonus_count_9.png").in(popup)), 2) << "Two digits cannot tell 119";
+    wait(78s);
     const auto digits = all(withPicture("bonus_count_*").in(popup));
     ASSERT_EQ(digits.size(), 2u);
     EXPECT_EQ(hosts::pictureOf(*digits[0]), "bonus_count_4.png");

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "game/main/items/Gems.h"
 #include "play/Journey.h"
 
 namespace play {
@@ -140,6 +141,15 @@ TEST_F(Shop, RefusesAPackThatWouldOverfillThePurse) {
         post("IAPEndCallbackForPop", 3);
         EXPECT_TRUE(isEnabled(close_));
     }
+}
+
+TEST_F(Shop, ItsTotalShowsAFinishedPurchase) {
+    startAt({.gems = 1000});
+    openShop();
+    tap(pack(2));
+    game::grantBoughtGems(25);
+    post("IAPEndCallbackForPop", 0);
+    EXPECT_THAT(texts(shop_), Contains(StartsWith("1,025 ")));
 }
 
 TEST_F(Shop, AWatchedVideoPaysPastTheCapAndThenRestsForFourHours) {

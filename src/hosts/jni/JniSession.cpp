@@ -18,10 +18,12 @@ bool isSide(float pixels) {
 
 engine::Result<std::unique_ptr<JniSession>> JniSession::open(const JavaMachine& java, const Setup& setup,
                                                              std::unique_ptr<engine::App>& app) {
-    if (!isSide(setup.size.width) || !isSide(setup.size.height))
+    if (!isSide(setup.size.width) || !isSide(setup.size.height)) {
         return engine::Failure{"no surface has that size"};
-    if (setup.folders.assets.empty() || setup.folders.saves.empty())
+    }
+    if (setup.folders.assets.empty() || setup.folders.saves.empty()) {
         return engine::Failure{"both folders must be named"};
+    }
     if (const auto assets = findAssetsFolder(setup.folders.assets); !assets) return assets.failure();
     auto surface = Surface::openOffscreen(setup.size);
     if (!surface) return surface.failure();

@@ -24,8 +24,9 @@ bool isWebAddressOn(std::string_view url, std::string_view hostName) {
     authority = authority.substr(0, authority.find_first_of("/?#"));
     // Browsers disagree on whether a backslash ends the host, so such an address has no one host.
     if (authority.find('\\') != authority.npos) return false;
-    if (const std::size_t user = authority.rfind('@'); user != authority.npos)
+    if (const std::size_t user = authority.rfind('@'); user != authority.npos) {
         authority.remove_prefix(user + 1);
+    }
     return equalIgnoringCase(authority.substr(0, authority.find(':')), hostName);
 }
 

@@ -86,7 +86,7 @@ void AdCharaController::setTimerReload() {
 
 void AdCharaController::restartTimer(int seconds) {
     timer_.saveNowTime();
-    timer_.setTimer(seconds, false);
+    timer_.setTimer(seconds, /*checkNow=*/false);
 }
 
 float AdCharaController::getSecTimerSet() {

@@ -20,7 +20,7 @@ Vec2 bodyCentre(const Sprite& balloon) {
 
 Sprite& addGuideSpeech(Node& popupPicture, std::string_view speech, const GuideSpeechLayout& layout) {
     InfoChara& guide = popupPicture.add(InfoChara::create(), layout.guide);
-    guide.init(1, true);
+    guide.init(1, /*inPopup=*/true);
     guide.setCharaPos(kGuidePoint, 0);
     guide.starCharaAnime();
 

@@ -11,6 +11,7 @@ constexpr int kPopupPictureZ = 1;
 constexpr Slot kIcon{.z = 1, .tag = 0};
 constexpr float kIconAboveHead = 50;
 
+constexpr int kWalkFrames = 2;
 constexpr float kWalkFrameSeconds = 0.3f;
 constexpr float kIdleFrameSeconds = 0.5f;
 constexpr float kWalkInSeconds = 3.5f;
@@ -36,7 +37,8 @@ void InfoChara::init(int number, bool inPopup) {
         idle_ = addIdlePicture(kPopupPictureZ, SCALE_CHARA_INFO_POUP);
         return;
     }
-    walking_ = setChara(*this, prefix_, 2, {.slot = {.z = kPictureZ}, .secondsEach = kWalkFrameSeconds});
+    walking_ =
+        setChara(*this, prefix_, kWalkFrames, {.slot = {.z = kPictureZ}, .secondsEach = kWalkFrameSeconds});
     idle_ = addIdlePicture(kPictureZ, 1);
     setPosIdol();
 }
@@ -70,7 +72,11 @@ void InfoChara::walkTo(float x, float seconds, bool toCentre) {
     setCharaVisible(true, walking_);
     startAnime(walking_);
     const auto arrive = [this, toCentre] {
-        toCentre ? stand() : setPosIdol();
+        if (toCentre) {
+            stand();
+        } else {
+            setPosIdol();
+        }
         if (endMoveListener_) endMoveListener_(toCentre);
     };
     getChara(walking_).run(sequence(moveTo(seconds, {x, standingPoint().y}), call(arrive)));
@@ -97,7 +103,7 @@ void InfoChara::hideIdlePicture() {
 
 void InfoChara::showIcon() {
     Sprite& body = getChara(idle_);
-    const Vec2 overHead = body.size().at({0.5f, 1}) + Vec2{0, kIconAboveHead};
+    const Vec2 overHead = body.size().at(anchor::kTop) + Vec2{0, kIconAboveHead};
     body.removeChild(kIcon.tag);
     startHopping(body.add(QBUI::createSprite(iconPicture(), overHead), kIcon));
 }

@@ -56,12 +56,12 @@ void InfoCharaController::initTimer() {
     timer_.addTimerCountListener([this](int secondsLeft) { timerCountCallback(secondsLeft); });
     timer_.addTimerEventListener([this](int) { timerEventCallback(); });
     timer_.saveNowTime();
-    timer_.setTimer(Vynmanager::getInstance().GetInfoCharaCD(), true);
+    timer_.setTimer(Vynmanager::getInstance().GetInfoCharaCD(), /*checkNow=*/true);
 }
 
 void InfoCharaController::restartTimer(int seconds) {
     timer_.saveNowTime();
-    timer_.setTimer(seconds, false);
+    timer_.setTimer(seconds, /*checkNow=*/false);
 }
 
 void InfoCharaController::timerCountCallback(int secondsLeft) {
@@ -146,6 +146,7 @@ void InfoCharaController::startCharaMoveOut() {
 
 // --- The game's own offers
 
+// With no video to show, it is a post's turn. setInfoTypeMovie flips the kind.
 void InfoCharaController::withdrawVideoOffer() {
     if (gdm().isInfoTypeMovie() && !checkMovieEnabled()) gdm().setInfoTypeMovie();
 }
@@ -153,7 +154,11 @@ void InfoCharaController::withdrawVideoOffer() {
 void InfoCharaController::checkShowPopup() {
     if (state_ != State::Standing) return;
     state_ = State::Offering;
-    gdm().isInfoTypeMovie() ? showInfoMoviePop() : showInfoSnsPop();
+    if (gdm().isInfoTypeMovie()) {
+        showInfoMoviePop();
+    } else {
+        showInfoSnsPop();
+    }
 }
 
 void InfoCharaController::showInfoMoviePop() {

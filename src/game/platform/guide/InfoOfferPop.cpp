@@ -32,12 +32,13 @@ void InfoOfferPop::addCounter() {
     Sprite& counter = picture().add(QBUI::createSprite("btn_info_count.png", middle(kCounterY)), kContent);
     const auto at = [&](float offset) { return counter.size().centre() + Vec2{kDigitsOffset + offset, 0}; };
     const auto addWord = [&](KEY_TEXT word, float offset, Vec2 anchor) {
-        counter.add(QBUI::createLabelKV(text(word), at(offset), {.size = 24, .colour = COLOR_INFO_COUNTER_TEXT, .anchor = anchor}));
+        counter.add(QBUI::createLabelKV(text(word), at(offset),
+                                        {.size = 24, .colour = COLOR_INFO_COUNTER_TEXT, .anchor = anchor}));
     };
-    addWord(KEY_TEXT::CountdownPrefix, -kWordGap, {1, 0.5f});
+    addWord(KEY_TEXT::CountdownPrefix, -kWordGap, anchor::kRight);
     digits_ = {&counter.add(QBUI::createSprite(digitPicture(0), at(-kDigitPitch / 2))),
                &counter.add(QBUI::createSprite(digitPicture(0), at(kDigitPitch / 2)))};
-    addWord(KEY_TEXT::CountdownUnit, kWordGap, {0, 0.5f});
+    addWord(KEY_TEXT::CountdownUnit, kWordGap, anchor::kLeft);
 }
 
 void InfoOfferPop::showSecondsLeft(int seconds) {
@@ -47,14 +48,10 @@ void InfoOfferPop::showSecondsLeft(int seconds) {
     QBUtil::replaceSprite(*digits_[1], digitPicture(shown % 10));
 }
 
-void InfoOfferPop::addAnswerListener(std::function<void(bool)> listener) {
-    addCloseEventListener([this, listener = std::move(listener)](int) { listener(accepted_.value_or(false)); });
-}
-
 void InfoOfferPop::answer(bool accepted) {
-    if (accepted_) return;
-    accepted_ = accepted;
+    if (!guard_.admit()) return;
     startClosePopup(0);
+    if (answerListener_) answerListener_(accepted);
 }
 
 InfoMoviePop::InfoMoviePop() : InfoOfferPop(KEY_TEXT::VideoOffer) {

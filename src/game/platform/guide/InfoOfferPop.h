@@ -5,13 +5,16 @@
 
 #include "game/data/TableKeys.h"
 #include "game/toolkit/QBBasePopup.h"
+#include "game/toolkit/Taps.h"
 
 namespace game {
 
 class InfoOfferPop : public QBBasePopup {
 public:
-    // Either answer closes with code 0.
-    void addAnswerListener(std::function<void(bool accepted)> listener);
+    using AnswerListener = std::function<void(bool accepted)>;
+
+    // Hears one answer, as the popup begins to close with code 0.
+    void addAnswerListener(AnswerListener listener) { answerListener_ = std::move(listener); }
     void showSecondsLeft(int seconds);
 
 protected:
@@ -22,7 +25,8 @@ private:
     void addCounter();
 
     std::array<Sprite*, 2> digits_{};
-    std::optional<bool> accepted_;
+    AnswerListener answerListener_;
+    TapGuard guard_;
 };
 
 class InfoMoviePop : public InfoOfferPop {

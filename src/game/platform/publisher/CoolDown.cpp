@@ -16,7 +16,7 @@ void CoolDown::lock(Button& button, std::function<void()> over) const {
     if (!over) over = [&button] { button.setEnabled(true); };
     button.setEnabled(false);
 
-    const Vec2 above = button.size().at({0.5f, 1}) + Vec2{0, kCountdownAboveButton};
+    const Vec2 above = button.size().at(anchor::kTop) + Vec2{0, kCountdownAboveButton};
     Label& label = button.add(QBUI::createLabel("", above, {.size = 30, .colour = kBlack}));
     label.scheduleEveryFrame("countdown", [this, &label, over = std::move(over)](float) {
         if (isRunning()) return label.setText(countdownText());
@@ -25,6 +25,7 @@ void CoolDown::lock(Button& button, std::function<void()> over) const {
     });
 }
 
+// When no time at all has passed since the start, the player is told that the clock has been changed.
 std::string CoolDown::countdownText() const {
     return secondsLeft_ < length_ ? Vynmanager::formatTime(int(secondsLeft_)) : "您修改了系统时间";
 }

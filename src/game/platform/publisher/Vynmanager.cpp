@@ -95,7 +95,11 @@ void Vynmanager::showOverlay(Handle<Node> overlay) {
 // --- Cool-downs
 
 void Vynmanager::LoadDBAndSetCD() {
-    getGameTime() == 0 ? startAfresh() : LoadCDDB();
+    if (getGameTime() == 0) {
+        startAfresh();
+    } else {
+        LoadCDDB();
+    }
 }
 
 int Vynmanager::getGameTime() {

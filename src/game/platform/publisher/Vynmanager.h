@@ -92,7 +92,8 @@ private:
     void storeGuideStart(unsigned start);
     void showOverlay(Handle<Node> overlay);
 
-    std::array<CoolDown, 3> coolDowns_{{{"ItemStartTime", 300}, {"TalkStartTime", 1800}, {"ExpStartTime", 1800}}};
+    std::array<CoolDown, 3> coolDowns_{
+        {{"ItemStartTime", 300}, {"TalkStartTime", 1800}, {"ExpStartTime", 1800}}};
     unsigned guideStart_ = 0;
     WeakHandle<VynUpdateNode> updateNode_;  // Its parent is the host.
     bool confirmsQuitInGame_ = true;

@@ -21,14 +21,23 @@ Handle<Label> createGemLabel(const Node& balloon) {
 }  // namespace
 
 ShopButton::ShopButton()
-    : button_(add(QBUI::createButtonMainMenuShop(fromCentre(W_GAP_MAIN_MENU / 2, H_MAIN_MENU)), kButton)),
-      balloon_(add(QBUI::createButtonBaloonPlus(button_.position() + kBalloonOffset), kBalloon)),
-      gems_(balloon_.add(createGemLabel(balloon_), kGems)),
-      guard_(*this, kGuardSeconds) {
+    : guard_(*this, kGuardSeconds),
+      button_(initMenu()),
+      balloon_(initBalloon()),
+      gems_(balloon_.add(createGemLabel(balloon_), kGems)) {
     listen(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION, [this] { updateBalloon(); });
-    onTap(button_, {.guard = &guard_}, [] { post(CUSTOM_EVENT_MENU_MAIN_SHOP); });
     updateBalloon();
     startActionShopBalloon();
+}
+
+Button& ShopButton::initMenu() {
+    auto button = QBUI::createButtonMainMenuShop(fromCentre(W_GAP_MAIN_MENU / 2, H_MAIN_MENU));
+    return onTap(add(std::move(button), kButton), {.guard = &guard_},
+                 [] { post(CUSTOM_EVENT_MENU_MAIN_SHOP); });
+}
+
+Button& ShopButton::initBalloon() {
+    return add(QBUI::createButtonBaloonPlus(button_.position() + kBalloonOffset), kBalloon);
 }
 
 void ShopButton::updateBalloon() {

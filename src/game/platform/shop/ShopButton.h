@@ -17,10 +17,13 @@ public:
     static void showShopPopup();
 
 private:
+    Button& initMenu();
+    Button& initBalloon();
+
+    TapGuard guard_;
     Button& button_;
     Button& balloon_;
     Label& gems_;
-    TapGuard guard_;
 };
 
 }  // namespace game

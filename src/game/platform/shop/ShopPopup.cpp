@@ -27,6 +27,7 @@ constexpr std::string_view kNoAnswer = "no answer";
 constexpr float kRowHeight = 220;
 constexpr Size kPanelSize{650, 200};
 constexpr Vec2 kBalloonOffset{40, 60};
+constexpr float kBobHeight = 12;
 
 Vec2 panelCorner(int row) {
     return {40, 924 - kRowHeight * float(row)};
@@ -99,7 +100,11 @@ void ShopPopup::setBalloon(KEY_TEXT caption, int row, int tag) {
     balloon.add(QBUI::createLabelKV(text(caption), balloon.size().centre() + Vec2{0, 6},
                                     {.size = 20, .colour = COLOR_SHOP_POP_BALLOON_TEXT}),
                 kBalloonText);
-    startHopping(balloon, 12);
+    startBalloonAction(balloon);
+}
+
+void ShopPopup::startBalloonAction(Node& balloon) {
+    startHopping(balloon, kBobHeight);
 }
 
 int ShopPopup::getCount() {
@@ -166,7 +171,7 @@ void ShopPopup::callbeckMovieButton(ShopMovieAdButton::Control request) {
 void ShopPopup::callbackIapEndPurchase() {
     logLine("ShopLayer:課金処理コールバック");
     stopWaiting();
-    updateCount();
+    updateCount();  // Whoever answered may have added gems.
 }
 
 void ShopPopup::callbackIapEndRequestPrice() {

@@ -31,6 +31,7 @@ private:
     void initBalloon();
     Node& addPanel(int row);
     void setBalloon(KEY_TEXT caption, int row, int tag);
+    static void startBalloonAction(Node& balloon);
 
     void awaitAnswer();
     void stopWaiting();
