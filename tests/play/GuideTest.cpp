@@ -1,5 +1,6 @@
 #include "game/data/Services.h"
 #include "game/main/MainLayer.h"
+#include "game/main/popups/EvolutionPop.h"
 #include "game/platform/guide/AdCharaController.h"
 #include "game/platform/guide/InfoCharaController.h"
 #include "game/platform/publisher/VynADVideoBTN.h"
@@ -182,7 +183,10 @@ TEST_F(UnusedOffers, ThePostOfferCountsDownAndSendsTheGuideAway) {
 }
 
 TEST_F(UnusedOffers, AnOfferThatIsClosedOrRunsOutLetsPlayGoOn) {
+    const Look icon = withPicture("btn_info_twitter.png");
     startVisited();
+    static_cast<game::InfoChara*>(find(kGuide).parent())->showIcon();
+    EXPECT_TRUE(sees(icon));
     find<game::InfoCharaController>().showInfoMoviePop();
     wait(0.5s);
     tap(withPicture("btn_l_move.png"));
@@ -190,11 +194,25 @@ TEST_F(UnusedOffers, AnOfferThatIsClosedOrRunsOutLetsPlayGoOn) {
     waitUntilGone(kGuide, 5s);
 
     waitForVisit();
+    EXPECT_FALSE(sees(icon));
     find<game::InfoCharaController>().checkShowPopup();
     waitUntilGone(ofClass("InfoSnsPop"), 122s);
     waitUntilGone(kGuide, 5s);
     waitForVisit();
     EXPECT_THAT(javaCommands(), ElementsAre("start"));
+}
+
+TEST_F(UnusedOffers, TheEvolutionPopupRewardsAVideoAndAPost) {
+    for (const char* deed :
+         {game::CUSTOM_EVENT_MOVIE_COMPLETE_EVOLUTION_POP, game::CUSTOM_EVENT_TWITTER_COMPLETE_EVOLUTION}) {
+        SCOPED_TRACE(deed);
+        startAt({.gems = 5});
+        find<game::MainLayer>().add(game::EvolutionPop::create(), 100);
+        post(deed, false);
+        post(deed, true);
+        EXPECT_EQ(saved("ItemGem"), 8);
+        waitUntil(kNotice, 0.4s);
+    }
 }
 
 TEST_F(UnusedOffers, TheAdCharacterPeepsThreeTimesUnlessTappedOrCancelled) {
