@@ -31,10 +31,10 @@ void setCurrent(Engine* engine) {
 }  // namespace
 
 struct Engine::Services {
-    Services(Host& host, std::function<void(Texture&)> textureLoaded)
+    explicit Services(Host& host)
         : files(host),
           store(files),
-          textures(files, std::move(textureLoaded)),
+          textures(files),
           typesetter(files),
           particles(files),
           audio(host, files) {}
@@ -63,10 +63,8 @@ private:
     Engine& engine_;
 };
 
-Engine::Engine(Host& host) : host_(host), canvasSize_(host.surfaceSize()) {
-    services_ = std::make_unique<Services>(host, [this](Texture& texture) {
-        if (renderer_) renderer_->upload(texture);
-    });
+Engine::Engine(Host& host)
+    : host_(host), services_(std::make_unique<Services>(host)), canvasSize_(host.surfaceSize()) {
     setCurrent(this);
 }
 
@@ -110,6 +108,7 @@ void Engine::advance(float seconds) {
 }
 
 DrawStats Engine::draw() {
+    textures().prepare(renderer());
     painter_.begin(Rect::of(canvasSize_), viewport());
     if (Scene* scene = scenes_.running()) painter_.paint(*scene);
     painter_.veil(kBlack.withAlpha(std::uint8_t(std::lround(scenes_.darkness() * Node::kOpaque))));

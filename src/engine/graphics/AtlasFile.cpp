@@ -64,9 +64,8 @@ std::string compressed(const std::vector<Pixel>& pixels) {
     return packed;
 }
 
-Result<Image> decompressed(std::string_view packed, std::uint32_t width, std::uint32_t height) {
-    if (width > Image::kMaxSide || height > Image::kMaxSide) return Failure{"the atlas is too large"};
-    Image image(static_cast<int>(width), static_cast<int>(height));
+Result<Image> decompressed(std::string_view packed, int width, int height) {
+    Image image(width, height);
     const std::size_t size = image.pixels.size() * sizeof(Pixel);
     if (ZSTD_decompress(image.pixels.data(), size, packed.data(), packed.size()) != size) {
         return Failure{"the pixels do not fill the atlas"};
@@ -115,7 +114,7 @@ std::string sealAtlas(const Image& image, const TextureKey& key) {
     return header + nonce + cipher;
 }
 
-Result<Image> openAtlas(std::string_view bytes, const TextureKey& key) {
+Result<PackedImage> openAtlas(std::string_view bytes, const TextureKey& key) {
     if (bytes.size() < kHeaderSize + kNonceSize + kTagSize || !bytes.starts_with(kMagic)) {
         return Failure{"this is not an atlas"};
     }
@@ -127,7 +126,12 @@ Result<Image> openAtlas(std::string_view bytes, const TextureKey& key) {
                                                    cipherKeyOf(key).data()) != 0) {
         return Failure{"the atlas is damaged, or the texture key is wrong"};
     }
-    return decompressed(packed, wordAt(bytes, kMagic.size()), wordAt(bytes, kMagic.size() + kWordSize));
+    const std::uint32_t width = wordAt(bytes, kMagic.size());
+    const std::uint32_t height = wordAt(bytes, kMagic.size() + kWordSize);
+    if (width > Image::kMaxSide || height > Image::kMaxSide) return Failure{"the atlas is too large"};
+    return PackedImage{int(width), int(height), [=, packed = std::move(packed)] {
+                           return decompressed(packed, int(width), int(height));
+                       }};
 }
 
 std::string writeFrameList(const FrameList& list) {

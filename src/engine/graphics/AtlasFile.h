@@ -17,7 +17,7 @@ using TextureKey = std::array<std::uint32_t, 4>;
 // The same image and key always give the same bytes.
 std::string sealAtlas(const Image& image, const TextureKey& key);
 // A wrong key or a damaged byte is a failure, never garbage.
-Result<Image> openAtlas(std::string_view bytes, const TextureKey& key);
+Result<PackedImage> openAtlas(std::string_view bytes, const TextureKey& key);
 
 struct AtlasFrame {
     std::string name;

@@ -26,6 +26,40 @@ Pixel straightened(Pixel p) {
 struct Png : png_image {
     Png() : png_image{.version = PNG_IMAGE_VERSION} {}
     ~Png() { png_image_free(this); }
+
+    Result<> readHeader(std::string_view bytes) {
+        if (!png_image_begin_read_from_memory(this, bytes.data(), bytes.size())) return Failure{message};
+        if (width > Image::kMaxSide || height > Image::kMaxSide) return Failure{"the picture is too large"};
+        return {};
+    }
+};
+
+// libpng's simple writer either tries every filter, which is slow to read back, or none.
+struct PngWriter {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string bytes;
+
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+
+    static void append(png_structp png, png_bytep data, std::size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+    }
+
+    // Opaque pictures are paintings, where a row is much like the one above. The rest are mostly flat.
+    bool write(const std::vector<Pixel>& pixels, int width, int height, bool opaque) {
+        if (!info) return false;
+        if (setjmp(png_jmpbuf(png))) return false;
+        png_set_write_fn(png, &bytes, append, nullptr);
+        png_set_IHDR(png, info, width, height, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, PNG_FILTER_TYPE_DEFAULT, opaque ? PNG_FILTER_UP : PNG_FILTER_NONE);
+        png_write_info(png, info);
+        if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
+        for (int y = 0; y < height; ++y) png_write_row(png, &pixels[std::size_t(y) * width].r);
+        png_write_end(png, nullptr);
+        return true;
+    }
 };
 
 }  // namespace
@@ -56,10 +90,18 @@ Image Image::cropped(const PixelRect& area) const {
     return piece;
 }
 
+Result<PackedImage> openPng(std::string bytes) {
+    constexpr std::string_view kLastChunk = "IEND\xAE\x42\x60\x82";
+    Png png;
+    if (const Result<> header = png.readHeader(bytes); !header) return header.failure();
+    if (bytes.rfind(kLastChunk) == std::string::npos) return Failure{"the picture is cut short"};
+    return PackedImage{int(png.width), int(png.height),
+                       [bytes = std::move(bytes)] { return decodePng(bytes); }};
+}
+
 Result<Image> decodePng(std::string_view bytes) {
     Png png;
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return Failure{png.message};
-    if (png.width > Image::kMaxSide || png.height > Image::kMaxSide) return Failure{"the picture is too large"};
+    if (const Result<> header = png.readHeader(bytes); !header) return header.failure();
     png.format = PNG_FORMAT_RGBA;
     Image image(int(png.width), int(png.height));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return Failure{png.message};
@@ -70,19 +112,10 @@ Result<Image> decodePng(std::string_view bytes) {
 Result<std::string> encodePng(const Image& image) {
     std::vector<Pixel> straight(image.pixels.size());
     std::ranges::transform(image.pixels, straight.begin(), straightened);
-
-    Png png;
-    png.width = image.width;
-    png.height = image.height;
-    png.format = PNG_FORMAT_RGBA;
-    png.flags = PNG_IMAGE_FLAG_FAST;  // Unfiltered rows: a larger file, but much quicker to write and to read.
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, straight.data(), 0, nullptr)) {
-        return Failure{png.message};
-    }
-    bytes.resize(size);
-    return bytes;
+    PngWriter writer;
+    if (!writer.write(straight, image.width, image.height, image.isOpaque()))
+        return Failure{"cannot encode a PNG"};
+    return std::move(writer.bytes);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,15 @@ struct Image {
     Image cropped(const PixelRect& area) const;
 };
 
+// An image as its file has it: of a known size, with nearly all of the work still to do.
+struct PackedImage {
+    int width = 0;
+    int height = 0;
+    std::function<Result<Image>()> unpack;  // Safe on any thread.
+};
+
+// Checks only how the file begins and ends.
+Result<PackedImage> openPng(std::string bytes);
 Result<Image> decodePng(std::string_view bytes);
 Result<std::string> encodePng(const Image& image);
 

@@ -72,17 +72,24 @@ void Painter::draw(const Picture& picture, const Rect& target, const Pen& pen) {
 }
 
 void Painter::draw(const Picture& picture, const Rect& part, const Rect& target, const Pen& pen) {
+    if (!picture) return;
+    Texture& texture = *picture.texture;
+    if (!texture.isUnpacked() && !canShow(target, pen)) return;
+    texture.unpackNow();
+
+    const Vec2 toTexture = picture.inTexture.origin() - picture.margin;
+    const Rect& sheet = texture.inkedArea();
+    const Rect inked = picture.inTexture.overlap(sheet);
     const Rect stored =
-        part.overlap({picture.margin.x, picture.margin.y, picture.inTexture.width, picture.inTexture.height});
-    if (!picture || stored.empty()) return;
+        part.overlap({inked.x - toTexture.x, inked.y - toTexture.y, inked.width, inked.height});
+    if (stored.empty()) return;
 
     const Vec2 stretch{target.width / part.width, target.height / part.height};
     const Rect shown{target.x + (stored.x - part.x) * stretch.x,
                      target.y + (part.maxY() - stored.maxY()) * stretch.y, stored.width * stretch.x,
                      stored.height * stretch.y};
-    const Vec2 corner = picture.inTexture.origin() + stored.origin() - picture.margin;
-    const Size sheet = picture.texture->size();
-    addQuad(picture.texture.get(),
+    const Vec2 corner = stored.origin() + toTexture - sheet.origin();
+    addQuad(&texture,
             {corner.x / sheet.width, corner.y / sheet.height, stored.width / sheet.width,
              stored.height / sheet.height},
             shown, pen);

@@ -29,20 +29,22 @@ SDL_Rect wholePixels(const Rect& rect) {
 
 Renderer::Renderer(SDL_Renderer* device) : device_(device, [](SDL_Renderer*) {}) {}
 
-void Renderer::upload(Texture& texture) {
-    if (!device_ || texture.waiting_.pixels.empty()) return;
-    const Image image = std::exchange(texture.waiting_, {});
+bool Renderer::upload(Texture& texture) {
+    if (!device_ || texture.pixels_.image.pixels.empty()) return false;
+    const Image image = std::exchange(texture.pixels_.image, {});
+    const SDL_Rect area = wholePixels(texture.inkedArea());
     SDL_Texture* uploaded =
-        SDL_CreateTexture(device_.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        SDL_CreateTexture(device_.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
     if (!uploaded) {
         logLine("Cannot make a texture: %s", SDL_GetError());
-        return;
+        return false;
     }
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(uploaded, nullptr, image.pixels.data(), image.width * int(sizeof(Pixel)));
+    SDL_UpdateTexture(uploaded, nullptr, &image.at(area.x, area.y), image.width * int(sizeof(Pixel)));
     texture.uploaded_.reset(uploaded, [device = std::weak_ptr(device_)](SDL_Texture* gone) {
         if (!device.expired()) SDL_DestroyTexture(gone);
     });
+    return true;
 }
 
 DrawStats Renderer::show(const Painter& painter) {

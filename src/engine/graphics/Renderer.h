@@ -19,7 +19,8 @@ public:
     // The device belongs to the host. With a null one, nothing is drawn and everything reads as clear.
     explicit Renderer(SDL_Renderer* device);
 
-    void upload(Texture& texture);
+    // False when there was nothing to do.
+    bool upload(Texture& texture);
 
     // Onto the surface, over black.
     DrawStats show(const Painter& painter);

@@ -1,42 +1,38 @@
 #include "engine/graphics/TextureCache.h"
 
+#include "engine/graphics/Renderer.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
+// For pictures that nobody holds: two that fill the screen, and a few popups.
+constexpr float kSpareBytes = 16 << 20;
+
 Rect toRect(const PixelRect& r) {
     return {float(r.x), float(r.y), float(r.width), float(r.height)};
 }
 
-Picture trimmed(Image image) {
-    const Rect whole{0, 0, float(image.width), float(image.height)};
-    // One clear pixel stays on each side, for the filter to fade into.
-    const Rect inked = toRect(image.inkedArea());
-    const Rect kept = Rect{inked.x - 1, inked.y - 1, inked.width + 2, inked.height + 2}.overlap(whole);
-    if (kept != whole) image = image.cropped({int(kept.x), int(kept.y), int(kept.width), int(kept.height)});
-    return {make<Texture>(std::move(image)), Rect::of(kept.size()), kept.origin(), whole.size()};
+Result<Picture> openPicture(const std::optional<std::string>& path, const TextureKey& key) {
+    if (!path) return Picture{};
+    Result<std::string> bytes = readFile(*path);
+    if (!bytes) return bytes.failure();
+    Result<PackedImage> packed =
+        path->ends_with(".pvr.ccz") ? openAtlas(*bytes, key) : openPng(std::move(*bytes));
+    if (!packed) return packed.failure();
+    return Picture::whole(make<Texture>(std::move(*packed), *path));
 }
 
-Result<Picture> decode(const std::optional<std::string>& path, const TextureKey& key) {
-    if (!path) return Picture{};
-    const Result<std::string> bytes = readFile(*path);
-    if (!bytes) return bytes.failure();
-    const bool isAtlas = path->ends_with(".pvr.ccz");
-    Result<Image> image = isAtlas ? openAtlas(*bytes, key) : decodePng(*bytes);
-    if (!image) return image.failure();
-    return isAtlas ? Picture::whole(make<Texture>(std::move(*image))) : trimmed(std::move(*image));
+bool isSpare(const Picture& cached) {
+    return cached.texture.use_count() == 1;
 }
 
 }  // namespace
 
-TextureCache::TextureCache(Files& files, std::function<void(Texture&)> loaded)
-    : files_(files), loaded_(std::move(loaded)) {}
-
 Picture TextureCache::file(std::string_view name) {
     if (name.empty()) return {};
     if (const auto kept = loose_.find(name); kept != loose_.end()) return kept->second;
-    return keep(name, startDecoding(name, std::launch::deferred).get());
+    return keep(name, startOpening(name, std::launch::deferred).get());
 }
 
 Picture TextureCache::frame(std::string_view name) {
@@ -47,7 +43,7 @@ Picture TextureCache::frame(std::string_view name) {
 }
 
 void TextureCache::loadInBackground(std::string_view name, LoadListener listener) {
-    loads_.push_back({std::string(name), startDecoding(name, std::launch::async), std::move(listener)});
+    loads_.push_back({std::string(name), startOpening(name, std::launch::async), std::move(listener)});
 }
 
 void TextureCache::waitForBackgroundLoads() {
@@ -65,23 +61,48 @@ void TextureCache::deliverBackgroundLoads() {
     }
 }
 
-std::shared_future<Result<Picture>> TextureCache::startDecoding(std::string_view name, std::launch when) {
+std::shared_future<Result<Picture>> TextureCache::startOpening(std::string_view name, std::launch when) {
     if (const auto kept = loose_.find(name); kept != loose_.end()) {
         return std::async(std::launch::deferred,
                           [picture = kept->second] { return Result<Picture>(picture); });
     }
     const auto underWay = std::ranges::find(loads_, name, &BackgroundLoad::name);
     if (underWay != loads_.end()) return underWay->result;
-    return std::async(when, decode, files_.findAsset(name), key_);
+    return std::async(when, openPicture, files_.findAsset(name), key_);
 }
 
-Picture TextureCache::keep(std::string_view name, const Result<Picture>& decoded) {
-    if (!decoded) files_.reportBroken(name, decoded.failure());
-    Picture picture = decoded ? *decoded : Picture{};
+Picture TextureCache::keep(std::string_view name, const Result<Picture>& opened) {
+    if (!opened) files_.reportBroken(name, opened.failure());
+    Picture picture = opened ? *opened : Picture{};
     picture.name = lastingName(name);
     if (!picture) return picture;
-    loaded_(*picture.texture);
-    return loose_.try_emplace(picture.name, picture).first->second;
+
+    const auto [entry, isNew] = loose_.try_emplace(picture.name, picture);
+    picture = entry->second;
+    if (isNew) {
+        keepWithinBudget();
+        std::erase_if(unprepared_, [](const WeakHandle<Texture>& texture) { return texture.expired(); });
+        unprepared_.push_back(picture.texture);
+    }
+    return picture;
+}
+
+void TextureCache::keepWithinBudget() {
+    float spareBytes = 0;
+    for (const auto& [name, picture] : loose_) {
+        if (isSpare(picture)) spareBytes += picture.size.width * picture.size.height * sizeof(Pixel);
+    }
+    if (spareBytes > kSpareBytes) purge();
+}
+
+void TextureCache::prepare(Renderer& renderer) {
+    for (bool uploadedOne = false; !unprepared_.empty(); unprepared_.pop_front()) {
+        const Handle<Texture> texture = unprepared_.front().lock();
+        if (!texture) continue;
+        texture->unpackInBackground();
+        if (!texture->isUnpacked() || uploadedOne) return;
+        uploadedOne = renderer.upload(*texture);
+    }
 }
 
 bool TextureCache::addFrames(std::string_view frameList, const Picture& atlas) {
@@ -110,7 +131,7 @@ void TextureCache::removeFrame(std::string_view name) {
 }
 
 void TextureCache::purge() {
-    std::erase_if(loose_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+    std::erase_if(loose_, [](const auto& entry) { return isSpare(entry.second); });
 }
 
 std::string_view TextureCache::lastingName(std::string_view name) {

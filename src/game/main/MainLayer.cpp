@@ -1,6 +1,7 @@
 #include "game/main/MainLayer.h"
 
 #include "game/data/Progress.h"
+#include "game/main/ReadyPictures.h"
 #include "game/main/character/CharaMini.h"
 #include "game/main/food/EsaController.h"
 #include "game/main/gauges/EmoCounter.h"
@@ -74,6 +75,7 @@ void MainLayer::init(FromType from) {
     setBGM();
     initChildren();
     checkStart();
+    readyPictures_ = readyPicturesFor(stage_);
 }
 
 void MainLayer::initStageParam() {

@@ -192,6 +192,7 @@ private:
     GaugeMark gaugeMark_ = GaugeMark::None;  // The last one handled in this stage; it is not saved.
     FromType from_ = FromType::FROM_OTHER;
     std::string music_;
+    std::vector<Picture> readyPictures_;
     bool playing_ = false;
     Interlude interlude_ = Interlude::None;
     // What came during an interlude, and gets its turn before play does.

@@ -4,6 +4,7 @@
 #include "game/data/Progress.h"
 #include "game/main/DataBookUnlocks.h"
 #include "game/main/MainLayer.h"
+#include "game/main/ReadyPictures.h"
 #include "game/main/character/CharaMini.h"
 #include "game/narrative/fork/ForkController.h"
 #include "game/narrative/talk/TalkController.h"
@@ -239,6 +240,7 @@ void MainLayer::checkEvolusion() {
 
 void MainLayer::startEvolution(int stage) {
     updateEvolutionDB(stage);
+    readyPictures_ = readyPicturesFor(stage);
     hideAdAll();
     setBGM();
     gam().seEvolution();

@@ -1,6 +1,5 @@
 #include "hosts/drive/Driver.h"
 
-#include <chrono>
 #include <fstream>
 
 #include "engine/graphics/TextureCache.h"
@@ -10,8 +9,10 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-double millisecondsSince(Stopwatch::time_point start) {
-    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+Milliseconds timeOf(const auto& work) {
+    const auto start = Stopwatch::now();
+    work();
+    return Stopwatch::now() - start;
 }
 
 }  // namespace
@@ -24,8 +25,10 @@ Driver::Driver(const Options& options)
 void Driver::runFrame() {
     ++frames_;
     moveClock(0);
-    engine().textures().waitForBackgroundLoads();
-    engine().advance(1.0f / kFramesPerSecond);
+    workTime_ += timeOf([this] {
+        engine().textures().waitForBackgroundLoads();
+        engine().advance(1.0f / kFramesPerSecond);
+    });
 }
 
 void Driver::wait(double seconds) {
@@ -35,6 +38,10 @@ void Driver::wait(double seconds) {
 void Driver::moveClock(double seconds) {
     clockAtFrameZero_ += seconds;
     host_.setWallClock(clockAtFrameZero_ + static_cast<double>(frames_) / kFramesPerSecond);
+}
+
+void Driver::touch(engine::TouchPhase phase, engine::Vec2 point) {
+    workTime_ += timeOf([&] { engine().touch(phase, point); });
 }
 
 void Driver::tap(engine::Vec2 point) {
@@ -66,20 +73,20 @@ engine::Result<> Driver::shot(const std::string& path) {
 engine::Result<FrameCosts> Driver::bench(int frames) {
     const auto surface = host_.surface();
     if (!surface) return surface.failure();
-    const auto draw = [&] {
-        const engine::DrawStats stats = engine().draw();
-        (*surface)->finish();
-        return stats;
-    };
-    draw();  // Uploads what a window would have uploaded long ago.
-
     FrameCosts costs;
+    const auto draw = [&] {
+        costs.lastFrame = engine().draw();
+        (*surface)->finish();
+    };
+    // Uploads what a window would have uploaded long ago.
+    do {
+        draw();
+    } while (engine().textures().isPreparing());
+
     for (int frame = 0; frame < frames; ++frame) {
-        const auto start = Stopwatch::now();
-        runFrame();
-        costs.updateMicroseconds += millisecondsSince(start) * 1000 / frames;
-        costs.lastFrame = draw();
-        const double milliseconds = millisecondsSince(start);
+        const Milliseconds update = timeOf([this] { runFrame(); });
+        const double milliseconds = (update + timeOf(draw)).count();
+        costs.updateMicroseconds += update.count() * 1000 / frames;
         costs.frameMilliseconds += milliseconds / frames;
         costs.worstMilliseconds = std::max(costs.worstMilliseconds, milliseconds);
     }

@@ -2,12 +2,15 @@
 // and a Java side, and reads what is on screen. There is one at a time.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "hosts/common/RunningGame.h"
 #include "hosts/drive/DriverHost.h"
 
 namespace hosts {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 struct FrameCosts {
     double updateMicroseconds = 0;  // Means.
@@ -29,7 +32,7 @@ public:
     void moveClock(double seconds);
 
     // Points are on the canvas.
-    void touch(engine::TouchPhase phase, engine::Vec2 point) { engine().touch(phase, point); }
+    void touch(engine::TouchPhase phase, engine::Vec2 point);
     void tap(engine::Vec2 point);
     void back() { engine().releaseKey(engine::Key::Back); }
     void shake(const engine::Acceleration& reading) { engine().accelerate(reading); }
@@ -42,6 +45,8 @@ public:
     engine::Result<engine::Image> screenshot();
     engine::Result<> shot(const std::string& path);
     engine::Result<FrameCosts> bench(int frames);
+    // The real time that the game has spent on frames and touches since this was last asked.
+    Milliseconds takeWorkTime() { return std::exchange(workTime_, {}); }
 
     engine::Engine& engine() { return game_.engine(); }
     DriverHost& host() { return host_; }
@@ -52,6 +57,7 @@ private:
     // Counting frames keeps the clock from drifting, as adding sixtieths to a large number would.
     double clockAtFrameZero_;
     long long frames_ = 0;
+    Milliseconds workTime_{};
 };
 
 }  // namespace hosts

@@ -60,7 +60,8 @@ TEST_F(Pictures, EveryAtlasIsWrittenAndItsFramesAreTrimmed) {
     for (std::string_view name : kAtlasNames) {
         const auto list = engine::readFrameList(asset(std::string(name) + ".plist"));
         ASSERT_TRUE(list) << name;
-        const auto sheet = engine::openAtlas(asset(list->textureFile), key);
+        const auto packed = engine::openAtlas(asset(list->textureFile), key);
+        const auto sheet = packed ? packed->unpack() : packed.failure();
         ASSERT_TRUE(sheet) << name;
         EXPECT_FALSE(sheet->pixels.empty()) << name;
         if (name != "tex_ui_main") continue;

@@ -14,9 +14,14 @@ Image speckled() {
     return image;
 }
 
+Result<Image> pixelsOf(std::string_view sealed) {
+    const auto packed = openAtlas(sealed, kKey);
+    return packed ? packed->unpack() : packed.failure();
+}
+
 TEST(AtlasFile, OpensWhatWasSealedAndSealsAlikeEveryTime) {
     const std::string sealed = sealAtlas(speckled(), kKey);
-    const auto opened = openAtlas(sealed, kKey);
+    const auto opened = pixelsOf(sealed);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->width, 7);
     EXPECT_EQ(opened->pixels, speckled().pixels);
@@ -42,7 +47,7 @@ TEST(AtlasFile, RefusesASizeThatIsTooLargeOrUntrueEvenUnderTheRightKey) {
     for (int width : {6, 8, 1 << 30, -7}) {
         Image image = speckled();
         image.width = width;
-        EXPECT_FALSE(openAtlas(sealAtlas(image, kKey), kKey)) << width;
+        EXPECT_FALSE(pixelsOf(sealAtlas(image, kKey))) << width;
     }
 }
 

@@ -168,6 +168,36 @@ TEST_F(Drawing, PurgingFreesOnlyWhatNoSpriteAndNoFrameHolds) {
     EXPECT_EQ(Texture::liveCount(), before - 1);
 }
 
+TEST_F(Drawing, PicturesThatNobodyHoldsAreNotKeptForEver) {
+    const std::string large = *encodePng(Image(1024, 1024));
+    const Picture held = textures().file("white.png");
+    const std::size_t before = Texture::liveCount();
+    for (const char letter : std::string("abcdefghijklmnop")) {
+        host.assets.write(std::string{letter}, large);
+        ASSERT_TRUE(textures().file(std::string{letter}));
+        EXPECT_LE(Texture::liveCount(), before + 5);
+    }
+    EXPECT_EQ(textures().file("white.png").texture, held.texture);
+}
+
+TEST_F(Drawing, APictureIsUnpackedAheadOfNeedButOnlyWhereFramesAreDrawn) {
+    const Picture ahead = textures().file("corners.png");
+    wait(1);
+    EXPECT_FALSE(ahead.texture->isUnpacked());
+    while (textures().isPreparing()) engine.draw();
+    EXPECT_TRUE(ahead.texture->isUnpacked());
+    sprite(scene, ahead);
+    EXPECT_EQ(at(10, 30), kRed);
+}
+
+TEST_F(Drawing, APictureWithDamagedPixelsKeepsItsSizeAndShowsNothing) {
+    std::string bytes = host.assets.read("white.png");
+    bytes.replace(bytes.find("IDAT") + 4, 4, "????");
+    host.assets.write("damaged.png", bytes);
+    EXPECT_EQ(sprite(scene, textures().file("damaged.png")).size(), (Size{40, 40}));
+    EXPECT_EQ(engine.draw().quads, 0);
+}
+
 TEST_F(Drawing, APictureThatCannotBeHadIsReportedOnceAndStillAnswersItsListener) {
     host.assets.write("cut.png", host.assets.read("white.png").substr(0, 60));
     textures().setKey({9, 9, 9, 9});

@@ -18,7 +18,7 @@ namespace {
 using engine::Image;
 
 // Raise these when the same sources should give other bytes.
-constexpr int kPictureRecipe = 1;
+constexpr int kPictureRecipe = 2;
 constexpr int kAtlasRecipe = 1;
 
 constexpr int kAtlasBudgetMegabytes = 96;

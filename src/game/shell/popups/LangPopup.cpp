@@ -1,5 +1,6 @@
 #include "game/shell/popups/LangPopup.h"
 
+#include "game/shell/launch/TitleLayer.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -57,6 +58,7 @@ void LangPopup::initMenu() {
 
 void LangPopup::updateLang(LOCALIZE_LANG language) {
     chooseLanguage(language);
+    textures().loadInBackground(TitleLayer::pictureFor(language));  // It shows once we have closed.
 }
 
 }  // namespace game

@@ -1,0 +1,29 @@
+// Prints figures beside their targets, and remembers whether one was missed.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace bench {
+
+class Report {
+public:
+    void heading(std::string_view title);
+
+    // A target is the most that the figure may be.
+    struct Row {
+        std::string_view what;
+        double figure = 0;
+        std::string_view unit;
+        std::optional<double> target;
+        std::string_view note;
+    };
+    void add(const Row& row);
+
+    bool missedAny() const { return missedAny_; }
+
+private:
+    bool missedAny_ = false;
+};
+
+}  // namespace bench
