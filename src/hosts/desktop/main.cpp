@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "hosts/common/GameFolders.h"
+#include "hosts/common/WarmHeap.h"
 #include "hosts/desktop/GameWindow.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (!saves) return kProgram.giveUp(saves.failure().reason);
     options.saveFolder = *saves;
 
+    const hosts::WarmHeap heap;
     // The save folder is made last, so that a start that fails has changed nothing.
     const auto surface = hosts::Surface::openWindow(options.size);
     if (!surface) return kProgram.giveUp(surface.failure().reason);

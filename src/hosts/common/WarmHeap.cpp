@@ -1,0 +1,42 @@
+#include "hosts/common/WarmHeap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+
+namespace hosts {
+namespace {
+
+constexpr std::size_t kHeapBytes = 160 << 20;
+constexpr std::size_t kHugePageBytes = 2 << 20;
+
+// One heap for every thread and every size, which never shrinks.
+bool keepFreedMemory() {
+    return mallopt(M_ARENA_MAX, 1) && mallopt(M_MMAP_MAX, 0) && mallopt(M_TRIM_THRESHOLD, INT_MAX);
+}
+
+// Returns where the new room's first whole huge page begins.
+std::uintptr_t growHeap() {
+    const auto room = std::make_unique_for_overwrite<char[]>(kHeapBytes + kHugePageBytes);
+    const std::uintptr_t start = (std::uintptr_t(room.get()) / kHugePageBytes + 1) * kHugePageBytes;
+    madvise(reinterpret_cast<void*>(start), kHeapBytes, MADV_HUGEPAGE);
+    return start;
+}
+
+}  // namespace
+
+WarmHeap::WarmHeap() {
+    if (!keepFreedMemory()) return;
+    // Populating leaves the contents alone, so the memory may be in use meanwhile. Small steps hold nobody
+    // up.
+    warming_ = std::jthread([start = growHeap()](const std::stop_token& stop) {
+        for (std::size_t done = 0; done < kHeapBytes && !stop.stop_requested(); done += kHugePageBytes) {
+            madvise(reinterpret_cast<void*>(start + done), kHugePageBytes, MADV_POPULATE_WRITE);
+        }
+    });
+}
+
+}  // namespace hosts
