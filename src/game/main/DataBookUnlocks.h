@@ -5,11 +5,11 @@
 
 namespace game {
 
-// Marks it as new, the first time only. The event counts from 0, and the caller saves the main file.
-inline void unlockStoryInDataBook(int stage, int event) {
-    if (gdm().isUnlockStory(stage, event)) return;
-    gdm().setUnlockStory(stage, event, true);
-    gdm().setDataStoryNew(stage, event, true);
+// Marks it as new, the first time only. The index counts from 0, and the caller saves the main file.
+inline void unlockStoryInDataBook(int stage, int index) {
+    if (gdm().isUnlockStory(stage, index)) return;
+    gdm().setUnlockStory(stage, index, true);
+    gdm().setDataStoryNew(stage, index, true);
     gdm().saveGameData();
     post(CUSTOM_EVENT_MENU_DATA_CHECK_SHOW_NEW);
 }

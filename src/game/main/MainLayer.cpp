@@ -58,14 +58,14 @@ MainLayer::MainLayer() {
 }
 
 void MainLayer::initCustomEvent() {
-    listen(CUSTOM_EVENT_GAME_START, [this] { startGame(); });
-    listen(CUSTOM_EVENT_GAME_STOP, [this] { stopGame(); });
-    listen(CUSTOM_EVENT_MAIN_BGM_PLAY, [this] { playBGM(); });
-    listen(CUSTOM_EVENT_START_BONUS_STAGE, [this] { startReadyBonus(); });
+    listen(CUSTOM_EVENT_GAME_START, [this] { startGameEvent(); });
+    listen(CUSTOM_EVENT_GAME_STOP, [this] { stopGameEvent(); });
+    listen(CUSTOM_EVENT_MAIN_BGM_PLAY, [this] { playBGMEvent(); });
+    listen(CUSTOM_EVENT_START_BONUS_STAGE, [this] { startBonusEvent(); });
     listen(CUSTOM_EVENT_EXP_COUNTER_UP_END, [this](const Value& result) { callbackExpUp(result.asInt()); });
-    listen(CUSTOM_EVENT_SHOW_AD_INST_CLOSE_POP, [this] { showInterstitialClosePop(); });
+    listen(CUSTOM_EVENT_SHOW_AD_INST_CLOSE_POP, [this] { showInterstitialClosePopEvent(); });
     listen(CUSTOM_EVENT_MENU_MAIN_EXPL, [this] { menuEventExpLarge(); });
-    listen(CUSTOM_EVENT_MENU_MAIN_TALK, [this] { showTalk(stage_); });
+    listen(CUSTOM_EVENT_MENU_MAIN_TALK, [this] { menuEventTalk(); });
     initPopupEvents();
 }
 
@@ -121,6 +121,8 @@ void MainLayer::setBGM() {
 }
 
 void MainLayer::playBGM() {
+    // Bonus time has its own music, and may have begun just as a story or a talk ended.
+    if (interlude_ == Interlude::Bonus) return;
     if (!music_.empty()) gam().playBGMKV(music_, true);
 }
 

@@ -61,9 +61,29 @@ private:
     // A schedule. Whoever stops play before it is due takes over the duty to start it again.
     static constexpr std::string_view kDelayedStart = "startGame";
 
-    // --- Building and the play switch
+    // --- What the screen hears
 
     void initCustomEvent();
+    void startGameEvent() { startGame(); }
+    void stopGameEvent() { stopGame(); }
+    void playBGMEvent() { playBGM(); }
+    void startBonusEvent() { startReadyBonus(); }
+    void showInterstitialClosePopEvent() { showInterstitialClosePop(); }
+    void menuEventTalk() { showTalk(stage_); }
+
+    void initPopupEvents();
+    void menuEventHelp() { showHelpPopup(false); }
+    void menuEventSetting() { showSettingPopup(); }
+    void menuEventSc() { showScPopup(); }
+    void menuEventShop();
+    void menuEventData();
+    static void menuEventDebug() { transDebugScene(); }
+    void showHelpPopupNormal() { showHelpPopup(false); }
+    void showItemPopupEvent();
+    void showGetPopupEvent(const Value& notice);
+
+    // --- Building and the play switch
+
     void initStageParam();
     void initChildren();
     void checkStart();
@@ -110,9 +130,6 @@ private:
 
     // --- Popups
 
-    void initPopupEvents();
-    void menuEventShop();
-    void menuEventData();
     template <class Popup>
     void showOnce(Slot slot);
     bool showAgain(Slot slot);
@@ -126,7 +143,6 @@ private:
     void showShopPopup();
     void showItemPopup();
     void showEmoAttentionPopup();
-    void showGetPopupEvent(const Value& notice);
     void showGetPopup(GetPop::ItemType item, GetPop::SceneType scene, bool resume);
     void showStoryUnlockPopup();
     void closeStoryUnlockPopup();

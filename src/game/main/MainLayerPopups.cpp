@@ -30,23 +30,30 @@ constexpr float kTalkUnlockSeconds = 1.0f;
 }  // namespace
 
 void MainLayer::initPopupEvents() {
-    listen(CUSTOM_EVENT_MENU_MAIN_HELP, [this] { showHelpPopup(false); });
-    listen(CUSTOM_EVENT_MENU_MAIN_SETTING, [this] { showSettingPopup(); });
-    listen(CUSTOM_EVENT_MENU_MAIN_SC, [this] { showScPopup(); });
+    listen(CUSTOM_EVENT_MENU_MAIN_HELP, [this] { menuEventHelp(); });
+    listen(CUSTOM_EVENT_MENU_MAIN_SETTING, [this] { menuEventSetting(); });
+    listen(CUSTOM_EVENT_MENU_MAIN_SC, [this] { menuEventSc(); });
     listen(CUSTOM_EVENT_MENU_MAIN_SHOP, [this] { menuEventShop(); });
     listen(CUSTOM_EVENT_MENU_MAIN_DATA, [this] { menuEventData(); });
-    listen(CUSTOM_EVENT_MENU_MAIN_DEBUG, [] { transDebugScene(); });
-    listen(CUSTOM_EVENT_POP_HELP_OPEN, [this] { showHelpPopup(false); });
+    listen(CUSTOM_EVENT_MENU_MAIN_DEBUG, [] { menuEventDebug(); });
+    listen(CUSTOM_EVENT_POP_HELP_OPEN, [this] { showHelpPopupNormal(); });
     listen(CUSTOM_EVENT_POP_SHOP_OPEN, [this] { showShopPopup(); });
     listen(CUSTOM_EVENT_POP_GET_OPEN, [this](const Value& notice) { showGetPopupEvent(notice); });
+    listen(CUSTOM_EVENT_POP_ITEM_OPEN, [this] { showItemPopupEvent(); });
+    listen(CUSTOM_EVENT_POP_EMOATT_OPEN, [this] { showEmoAttentionPopup(); });
+}
 
-    // The drink icon is no part of the menus, so it can be tapped even while the character evolves.
-    listen(CUSTOM_EVENT_POP_ITEM_OPEN, [this] {
-        if (!inInterlude()) showItemPopup();
-    });
-    listen(CUSTOM_EVENT_POP_EMOATT_OPEN, [this] {
-        if (!inInterlude()) showEmoAttentionPopup();
-    });
+// The drink icon, which asks for these two, is no part of the menus: it can be tapped even during an
+// evolution.
+void MainLayer::showItemPopupEvent() {
+    if (!inInterlude()) showItemPopup();
+}
+
+void MainLayer::showEmoAttentionPopup() {
+    if (inInterlude()) return;
+    stopGame();
+    openPopup(*this, EmoAttentionPop::create(), kDrinkHint,
+              [this](int result) { closePopupGeneral(result); });
 }
 
 void MainLayer::menuEventShop() {
@@ -93,12 +100,6 @@ void MainLayer::showScPopup() {
 
 void MainLayer::showShopPopup() {
     showOnce<ShopPopup>(kShop);
-}
-
-void MainLayer::showEmoAttentionPopup() {
-    stopGame();
-    openPopup(*this, EmoAttentionPop::create(), kDrinkHint,
-              [this](int result) { closePopupGeneral(result); });
 }
 
 void MainLayer::showHelpPopup(bool tutorial) {

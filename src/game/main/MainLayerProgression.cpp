@@ -137,8 +137,7 @@ void MainLayer::closeStageStory() {
         reached("[連続なし][100]");
         resumeAfterStory();
         reached("[連続なし][200]");
-        // Bonus time that had waited for the story has its own music.
-        if (interlude_ != Interlude::Bonus) playBGM();
+        playBGM();
         reached("[連続なし][300]");
         checkStoryUnlock();
         reached("[連続なし][400]");
@@ -221,7 +220,7 @@ void MainLayer::callbackCloseTalk() {
     reached(300);
     startGame();
     reached(400);
-    if (interlude_ != Interlude::Bonus) playBGM();
+    playBGM();
     reached(500);
 }
 

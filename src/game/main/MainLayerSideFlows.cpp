@@ -73,7 +73,7 @@ void MainLayer::startHeartEmotionEvent(int kind, int amount) {
 
 void MainLayer::startReadyBonus() {
     if (inInterlude()) {
-        // It has been paid for.
+        // It has been paid for, so it waits its turn.
         bonusWaits_ = interlude_ != Interlude::Bonus;
         return;
     }
@@ -100,8 +100,8 @@ void MainLayer::endBonus() {
     setMenuVisible(true);
     setCounterVisible(true);
     saveEsaDB();
-    playBGM();
     endInterlude();
+    playBGM();
     startGame();
     if (DEBUG_SHOW_SHAKE_COUNT) hideShakeDebug();
 }

@@ -14,7 +14,10 @@ constexpr Slot kFirstLine{.z = 2, .tag = 5};
 constexpr Slot kSecondLine{.z = 2, .tag = 6};
 
 constexpr int kVeilOpacity = 127;
+constexpr float kVeilFadeSeconds = 0.4f;
 constexpr int kReadyCount = 3;
+constexpr float kDigitY = 188;
+constexpr float kDigitOffset = 25;  // Of the tens and the units, from the panel's middle.
 constexpr float kCountdownPanelY = 1208;
 constexpr std::string_view kCountdownTimer = "countdown";
 
@@ -28,8 +31,8 @@ BonusLayer::BonusLayer()
     : veil_(initBackLayer()),
       panel_(initFlame()),
       readyDigit_(initCounter(kReadyCount, 0, kReadyDigit)),
-      tensDigit_(initCounter(0, -25, kTensDigit)),
-      unitsDigit_(initCounter(0, 25, kUnitsDigit)) {
+      tensDigit_(initCounter(0, -kDigitOffset, kTensDigit)),
+      unitsDigit_(initCounter(0, kDigitOffset, kUnitsDigit)) {
     initText();
     setBackOpacity(0);
     setFlameVisible(false);
@@ -46,7 +49,8 @@ Sprite& BonusLayer::initFlame() {
 }
 
 Sprite& BonusLayer::initCounter(int digit, float offset, Slot slot) {
-    return panel_.add(QBUI::createSprite(digitPicture(digit), {panel_.size().width / 2 + offset, 188}), slot);
+    return panel_.add(QBUI::createSprite(digitPicture(digit), {panel_.size().width / 2 + offset, kDigitY}),
+                      slot);
 }
 
 void BonusLayer::initText() {
@@ -71,7 +75,7 @@ void BonusLayer::startBGM(int stage) {
 }
 
 void BonusLayer::fadeInBackLayer() {
-    veil_.run(sequence(fadeTo(0.4f, kVeilOpacity), call([this] {
+    veil_.run(sequence(fadeTo(kVeilFadeSeconds, kVeilOpacity), call([this] {
                            setFlameVisible(true);
                            countDownAction();
                        })));

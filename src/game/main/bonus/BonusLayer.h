@@ -31,6 +31,7 @@ private:
     void startEffect();
     void endEffect();
 
+    // The "flame" is the panel; count S is the ready digit, and count E the countdown's two.
     void setBackOpacity(int opacity) { veil_.setOpacity(opacity); }
     void setFlameVisible(bool visible) { panel_.setVisible(visible); }
     void setFlameH(float y) { panel_.setPosition({canvasCentre().x, y}); }

@@ -13,10 +13,19 @@ constexpr float kParkingHeight = 1082;
 constexpr float kFloorFront = -424;
 constexpr float kFloorBack = -50;
 constexpr float kFloorMargin = 50;
-constexpr std::array<Rect, 2> kKeptClear{{{-120, -230, 265, 230}, {-395, -430, 235, 220}}};
+constexpr Rect kCharactersPlace{-120, -230, 265, 230};
+constexpr Rect kGuidesCorner{-395, -430, 235, 220};
 
 constexpr float kFallSeconds = 0.5f;
 constexpr float kRiseSeconds = 0.3f;
+
+struct Bounce {
+    float seconds;
+    Vec2 reach;  // From where the item first lands, going right.
+    float height;
+};
+constexpr Bounce kFirstBounce{0.3f, {20, -8}, 100};
+constexpr Bounce kSecondBounce{0.2f, {40, -10}, 40};
 
 float parkingY() {
     return canvasCentre().y + kParkingHeight;
@@ -53,8 +62,8 @@ Vec2 Esa::getRandomPoint() {
     while (true) {
         const Vec2 point{grd().randomFloatAtOnce(kFloorMargin, canvasSize().width - kFloorMargin),
                          canvasCentre().y + grd().randomFloatAtOnce(kFloorFront, kFloorBack)};
-        const auto holdsIt = [point](const Rect& area) { return area.contains(point - canvasCentre()); };
-        if (std::ranges::none_of(kKeptClear, holdsIt)) return point;
+        const Vec2 offset = point - canvasCentre();
+        if (!kCharactersPlace.contains(offset) && !kGuidesCorner.contains(offset)) return point;
     }
 }
 
@@ -76,9 +85,11 @@ void Esa::fall(bool bonus) {
     const float side = grd().randomBernoulliAtOnce(0.5f) ? 1 : -1;
     sprite().setPosition({aim.x, parkingY()});
     show();
+    const auto bounce = [aim, side](const Bounce& next) {
+        return jumpTo(next.seconds, aim + Vec2{next.reach.x * side, next.reach.y}, next.height);
+    };
     sprite().run(sequence(moveTo(kFallSeconds, aim), call([this, bonus] { fallSE(bonus); }),
-                          jumpTo(0.3f, aim + Vec2{20 * side, -8}, 100),
-                          jumpTo(0.2f, aim + Vec2{40 * side, -10}, 40), call([this] { settle(); })));
+                          bounce(kFirstBounce), bounce(kSecondBounce), call([this] { settle(); })));
     setZod(aim.y - 18);
 }
 

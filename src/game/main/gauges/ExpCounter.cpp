@@ -103,8 +103,8 @@ void ExpCounter::addExpSp() {
 }
 
 void ExpCounter::checkAddExpEvent(bool special) {
-    const int amount = special ? perSpecialFood_ : gdm().isDebugExExtra() ? MAX_EXP_DEBUG_UNIT : perFood_;
-    const Meal meal = feed(experience_, amount, maximum_, special);
+    const int perFood = gdm().isDebugExExtra() ? MAX_EXP_DEBUG_UNIT : perFood_;
+    const Meal meal = feed(experience_, special ? perSpecialFood_ : perFood, maximum_, special);
     logLine("[BugCheck]:[ExpCounter::checkAddExpEvent][%d] before=[%d] after=[%d]", meal.result, experience_,
             meal.experience);
     experience_ = meal.experience;
@@ -139,6 +139,8 @@ void ExpCounter::refuseFoodBriefly() {
 void ExpCounter::countUp(Meal meal, bool special) {
     if (!special) gam().seEsa(eatSound_);
     gdm().setExp(meal.experience);
+    // A normal food is saved with the next fall. A special one is spent already, and no fall need follow it.
+    if (special) gdm().saveSubData();
     showEffect();
     setGauge(meal.experience);
     post(CUSTOM_EVENT_EXP_COUNTER_UP_END, static_cast<int>(meal.result));

@@ -17,6 +17,7 @@ HeartController::HeartController() {
     listen(CUSTOM_EVENT_HEART_EFFECT_LOW, [this](const Value& like) { popRiseEffectLow(like.asBool()); });
     initHeart();
     initLeft();
+    setSE();
 }
 
 void HeartController::initHeart() {

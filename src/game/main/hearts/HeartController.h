@@ -20,6 +20,7 @@ private:
     void initHeart();
     Heart& createHeart(bool like);
     void initLeft();
+    void setSE() { touchSound_ = "se_esa_touch.mp3"; }
     void repleceLeft() { left_ = !left_; }
 
     void pop();
@@ -31,7 +32,8 @@ private:
     Hearts normal_;
     Hearts likeEffect_;
     Hearts hateEffect_;
-    bool left_ = false;
+    std::string touchSound_;  // Not played at present: the gauge has a sound for the heart's arrival.
+    bool left_ = false;       // The side that the last normal heart took.
 };
 
 }  // namespace game

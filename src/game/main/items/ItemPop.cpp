@@ -122,10 +122,11 @@ void ItemPop::addPurchase(Handle<Button> button, int tag, int cost, CALLBACK_TYP
 }
 
 Button& ItemPop::addAction(Handle<Button> button, int tag, std::function<void()> deed, CALLBACK_TYPE result) {
-    return onTap(picture().add(std::move(button), kButtonZ, tag), {.guard = &guard_}, [this, deed, result] {
-        deed();
-        closeItemPop(result);
-    });
+    return onTap(picture().add(std::move(button), kButtonZ, tag), {.guard = &guard_},
+                 [this, deed = std::move(deed), result] {
+                     deed();
+                     closeItemPop(result);
+                 });
 }
 
 void ItemPop::initItem() {

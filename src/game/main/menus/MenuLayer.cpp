@@ -16,10 +16,26 @@ constexpr Slot kDataBook{.z = 10, .tag = 3};
 }  // namespace
 
 MenuLayer::MenuLayer()
-    : specialFood_(add(ExpLargeButton::create(), kSpecialFood)),
-      talk_(add(TalkButton::create(), kTalk)),
-      shop_(add(ShopButton::create(), kShop)),
-      dataBook_(add(DataButton::create(), kDataBook)) {}
+    : specialFood_(initMenuExpLarge()),
+      talk_(initMenuTalk()),
+      shop_(initMenuShop()),
+      dataBook_(initMenuData()) {}
+
+ExpLargeButton& MenuLayer::initMenuExpLarge() {
+    return add(ExpLargeButton::create(), kSpecialFood);
+}
+
+TalkButton& MenuLayer::initMenuTalk() {
+    return add(TalkButton::create(), kTalk);
+}
+
+ShopButton& MenuLayer::initMenuShop() {
+    return add(ShopButton::create(), kShop);
+}
+
+DataButton& MenuLayer::initMenuData() {
+    return add(DataButton::create(), kDataBook);
+}
 
 void MenuLayer::setMenuEnabled(bool on) {
     specialFood_.setMenuEnabled(on);

@@ -20,6 +20,11 @@ public:
     void setExpLRecoverAll();
 
 private:
+    ExpLargeButton& initMenuExpLarge();
+    TalkButton& initMenuTalk();
+    ShopButton& initMenuShop();
+    DataButton& initMenuData();
+
     ExpLargeButton& specialFood_;
     TalkButton& talk_;
     ShopButton& shop_;

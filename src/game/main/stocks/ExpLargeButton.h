@@ -13,7 +13,12 @@ public:
     // False when there was none to spend.
     bool useSpFood();
     void allRecover() override;
+
+    // The badge, in this stock's own words.
+    void initSpFoodNum() { initCounter(); }
     void setSpFoodNum(int count) { setCounter(count); }
+    void startSpFoodAction() { startCounterAction(); }
+    void stopSpFoodAction() { stopCounterAction(); }
 };
 
 }  // namespace game

@@ -11,15 +11,18 @@ constexpr float kVideoRewardDelay = 0.3f;
 
 }  // namespace
 
-RefillController::RefillController(const StockRules& rules, Handle<RefillVideoTimer> videoTimer)
-    : rules_(rules), videoTimer_(add(std::move(videoTimer), kVideoTimer)) {
-    videoTimer_.init(*this);
+RefillController::RefillController(const StockRules& rules) : rules_(rules) {
     listen(rules_.events.foundEmpty, [this] { offerIfEmpty(); });
     listen(rules_.events.gemsPaid, [this] { refillForGems(); });
     listen(rules_.events.videoWatched, [this] { refillForVideo(); });
 }
 
-RefillPop* RefillController::openOffer() const {
+void RefillController::addVideoTimer(Handle<RefillVideoTimer> timer) {
+    videoTimer_ = &add(std::move(timer), kVideoTimer);
+    videoTimer_->init(*this);
+}
+
+RefillPop* RefillController::shownOffer() const {
     return child<RefillPop>(kOffer.tag);
 }
 
@@ -32,7 +35,7 @@ bool RefillController::offerIfEmpty() {
 
 void RefillController::offer() {
     post(CUSTOM_EVENT_GAME_STOP);
-    if (openOffer()) return;
+    if (shownOffer()) return;
     RefillPop& popup = openPopup(*this, createOffer(), kOffer, closePopupGeneral);
     popup.init(movieEnabled_);
     if (videoWaitLeft_) popup.setWailMovieTime(*videoWaitLeft_);
@@ -51,6 +54,7 @@ void RefillController::refillForVideo() {
     });
 }
 
+// The Java side may report one video twice.
 void RefillController::showNotice(GetPop::SceneType paidWith) {
     if (!child(kNotice.tag))
         openPopup(*this, GetPop::create(rules_.notice, paidWith), kNotice, closePopupGeneral);
@@ -64,17 +68,17 @@ void RefillController::closePopupGeneral(int /*code*/) {
 void RefillController::startVideoWait() {
     movieEnabled_ = false;
     videoWaitLeft_ = rules_.video.waitSeconds;
-    videoTimer_.setTimer();
+    videoTimer_->setTimer();
 }
 
 void RefillController::showVideoWait(int secondsLeft) {
     videoWaitLeft_ = secondsLeft;
-    if (RefillPop* popup = openOffer()) popup->setWailMovieTime(secondsLeft);
+    if (RefillPop* popup = shownOffer()) popup->setWailMovieTime(secondsLeft);
 }
 
 void RefillController::endVideoWait() {
     movieEnabled_ = true;
-    if (RefillPop* popup = openOffer()) popup->setMovieButtonEnabled(true);
+    if (RefillPop* popup = shownOffer()) popup->setMovieButtonEnabled(true);
 }
 
 }  // namespace game

@@ -22,22 +22,25 @@ public:
     void endVideoWait();
 
 protected:
-    RefillController(const StockRules& rules, Handle<RefillVideoTimer> videoTimer);
+    explicit RefillController(const StockRules& rules);
+    void addVideoTimer(Handle<RefillVideoTimer> timer);
 
 private:
     virtual Handle<RefillPop> createOffer() const = 0;
-    RefillPop* openOffer() const;
+    RefillPop* shownOffer() const;  // Null when there is none.
 
     const StockRules& rules_;
-    RefillVideoTimer& videoTimer_;
+    RefillVideoTimer* videoTimer_ = nullptr;
     bool movieEnabled_ = false;
     std::optional<int> videoWaitLeft_;  // So that a new offer need not wait for the timer's next report.
 };
 
+// Each stock's controller brings its own offer and timer, and has the operations above in that stock's words.
+
 class ExpLRecoverController : public RefillController {
 public:
     static Handle<ExpLRecoverController> create() { return make<ExpLRecoverController>(); }
-    ExpLRecoverController() : RefillController(kSpecialFoodStock, ExpLRecoverTimer::create()) {}
+    ExpLRecoverController() : RefillController(kSpecialFoodStock) { initExpLRecoverTimer(); }
 
     // For the main screen, once a special food has been eaten. On false, it restarts play itself.
     bool checkShowExpLRecover() { return offerIfEmpty(); }
@@ -52,13 +55,14 @@ public:
     void setExpLRecoverPopMovieEnabled() { endVideoWait(); }
 
 private:
+    void initExpLRecoverTimer() { addVideoTimer(ExpLRecoverTimer::create()); }
     Handle<RefillPop> createOffer() const override { return ExpLRecoverPop::create(); }
 };
 
 class TalkCountController : public RefillController {
 public:
     static Handle<TalkCountController> create() { return make<TalkCountController>(); }
-    TalkCountController() : RefillController(kTalkStock, TalkCountMovieRecoverTimer::create()) {}
+    TalkCountController() : RefillController(kTalkStock) { initTalkCountRecoverTimer(); }
 
     bool checkShowTalkCountRecoverPopup() { return offerIfEmpty(); }
     void showTalkCountRecoverPopup() { offer(); }
@@ -70,6 +74,7 @@ public:
     void setTalkCountRecoverPopMovieEnabled() { endVideoWait(); }
 
 private:
+    void initTalkCountRecoverTimer() { addVideoTimer(TalkCountMovieRecoverTimer::create()); }
     Handle<RefillPop> createOffer() const override { return TalkCountRecoverPop::create(); }
 };
 

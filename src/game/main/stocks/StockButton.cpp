@@ -29,19 +29,25 @@ StockButton::StockButton(const StockRules& rules, Handle<Button> button, int but
     : rules_(rules),
       button_(add(std::move(button), buttonZ, kButtonTag)),
       badge_(button_.add(QBUI::createSprite(badgePicture(0), {}, kBadgeAnchor), kBadge)),
-      balloon_(add(QBUI::createSprite("main_ui_pop.png", button_.position() + kBalloonOffset), kBalloon)),
+      balloon_(initTime()),
       countdown_(balloon_.add(createCountdown(balloon_), kCountdown)),
       guard_(*this, kGuardSeconds) {
-    listen(rules_.events.refill, [this] { allRecover(); });
-    setCounter(rules_.count());
-    hideTime();
+    listen(rules_.events.refill, [this] { allRecoverEvent(); });
+    initCounter();
     initTimer();
+}
+
+Sprite& StockButton::initTime() {
+    Sprite& balloon =
+        add(QBUI::createSprite("main_ui_pop.png", button_.position() + kBalloonOffset), kBalloon);
+    balloon.setVisible(false);
+    return balloon;
 }
 
 bool StockButton::spendOne() {
     if (rules_.isEmpty()) return false;
     const bool wasFull = rules_.isFull();
-    setCount(rules_.count() - 1);
+    saveCount(rules_.count() - 1);
     if (wasFull) {
         timer_.saveNowTime();
         startTimer();
@@ -52,10 +58,10 @@ bool StockButton::spendOne() {
 }
 
 void StockButton::allRecover() {
-    setCount(rules_.capacity);
+    saveCount(rules_.capacity);
 }
 
-void StockButton::setCount(int count) {
+void StockButton::saveCount(int count) {
     rules_.save(count);
     setCounter(count);
     if (!rules_.isFull()) return;
@@ -79,7 +85,7 @@ void StockButton::timerEventCallback(int intervals) {
     const int count = std::min(saturatingAdd(rules_.count(), intervals), rules_.capacity);
     // Otherwise the next launch would credit the same intervals again.
     if (count < rules_.capacity) timer_.saveBackEventTime();
-    setCount(count);
+    saveCount(count);
 }
 
 void StockButton::setTime(int seconds) {

@@ -12,6 +12,7 @@ class StockButton : public Layer {
 public:
     virtual void setMenuEnabled(bool on) { button_.setEnabled(on); }
     virtual void allRecover();
+    // The badge alone: nothing is saved.
     void setCounter(int count);
 
     void showTime() { balloon_.setVisible(true); }
@@ -23,20 +24,23 @@ public:
 protected:
     StockButton(const StockRules& rules, Handle<Button> button, int buttonZ);
 
+    void initCounter() { setCounter(rules_.count()); }
     // False when there was none to spend.
     bool spendOne();
     int secondsToNext() const { return timer_.getRemainSec(); }
     Button& button() const { return button_; }
     Sprite& badge() const { return badge_; }
     TapGuard& tapGuard() { return guard_; }
+    void startCounterAction();
+    void stopCounterAction();
 
 private:
+    Sprite& initTime();
     void initTimer();
     void timerCountCallback(int remaining) { setTime(remaining); }
     void timerEventCallback(int intervals);
-    void setCount(int count);
-    void startCounterAction();
-    void stopCounterAction();
+    void allRecoverEvent() { allRecover(); }
+    void saveCount(int count);
 
     const StockRules& rules_;
     Button& button_;

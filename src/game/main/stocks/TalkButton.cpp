@@ -21,8 +21,8 @@ TalkButton::TalkButton()
     : StockButton(kTalkStock,
                   QBUI::createButtonMainMenuTalk(fromCentre(-0.5f * W_GAP_MAIN_MENU, H_MAIN_MENU)),
                   kButtonZ) {
-    listen(CUSTOM_EVENT_TALK_MENU_USE_TALK, [this] { useTalk(); });
-    listen(CUSTOM_EVENT_TALK_MENU_UNLOCK_UPDATE, [this] { startUnlockAnime(); });
+    listen(CUSTOM_EVENT_TALK_MENU_USE_TALK, [this] { useTalkEvent(); });
+    listen(CUSTOM_EVENT_TALK_MENU_UNLOCK_UPDATE, [this] { startUnlockEvent(); });
     onTap(button(), {.guard = &tapGuard()},
           [] { post(kTalkStock.isEmpty() ? kTalkStock.events.foundEmpty : CUSTOM_EVENT_MENU_MAIN_TALK); });
     unlockUpdate();

@@ -20,6 +20,9 @@ public:
     void unlockUpdate();
 
 private:
+    void useTalkEvent() { useTalk(); }
+    void startUnlockEvent() { startUnlockAnime(); }
+
     bool unlocked_ = false;
     bool menuEnabled_ = true;
 };
