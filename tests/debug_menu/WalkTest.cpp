@@ -1,6 +1,5 @@
 // A tester's walk through a build with the debug button and the debug log: `cmake --preset debug-menu`.
 #include "play/Journey.h"
-#include "play/Player.h"
 
 namespace play {
 namespace {
@@ -9,7 +8,7 @@ class Tester : public Journey {
 protected:
     void go(const std::string& button, const std::string& screen) {
         tap(withText(button));
-        waitUntil([] { return !engine::scenes().isChanging(); });
+        waitForSceneChange();
         ASSERT_TRUE(sees(ofClass(screen))) << "after " << button;
     }
 };
@@ -17,7 +16,7 @@ protected:
 TEST_F(Tester, WalksFromTheDebugButtonThroughTheMenuAndTheLog) {
     // The opening leaves its checkpoints in the log.
     startAt({.gems = 5, .firstPlay = true});
-    Player(driver()).returnToPlay();
+    player().returnToPlay();
 
     go("デバッグ", "DebugLayer");
     go("ログ表示", "DebugLogLayer");

@@ -10,25 +10,19 @@ protected:
     const Look newMark = withPicture("new.png");
 
     Look entry(int tag) { return anyButton().tagged(tag).in(list); }
-    void open() {
-        tap(withPicture("main_ui_data.png"));
-        wait(0.5s);
-    }
 };
 
 TEST_F(DataBook, AtFirstOnlyTheOpeningIsThereAndItIsNewUntilReplayed) {
     startAt();
     EXPECT_TRUE(sees(balloon));
-    open();
+    openPopupWith(kDataBookButton);
     EXPECT_EQ(count(newMark.in(entry(100))), 1);
     EXPECT_EQ(count(newMark), 1);
     EXPECT_FALSE(isEnabled(entry(401)));
     EXPECT_EQ(textOf(entry(300)), "??????");
 
-    const Vec2 opening = centreOf(entry(100));
     forgetEffects();
-    tap(opening);
-    tap(opening);
+    doubleTap(entry(100));
     EXPECT_EQ(saved("DataOpeningNew"), 0);
     EXPECT_THAT(sounds(), testing::Each(testing::StartsWith("bgm_"))) << "The rows have no button sound";
     waitUntil(textBox);

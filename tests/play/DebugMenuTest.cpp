@@ -18,24 +18,20 @@ constexpr const char* kNoErrors = "エラーは見つかりませんでした";
 
 class DebugMenu : public Journey {
 protected:
-    void finishFading() {
-        waitUntil([] { return !engine::scenes().isChanging(); });
-    }
     void openMenu() {
         game::gts().toDebugScene();
-        finishFading();
+        waitForSceneChange();
     }
     void choose(const std::string& item) {
         tap(withText(item));
-        finishFading();
+        waitForSceneChange();
     }
     std::string runChecker() {
         forgetEffects();
         choose("パラメータチェッカー");
         EXPECT_TRUE(sees(withText("チェック中.....")));
         waitUntil([&] { return !boxes().empty(); }, 1.1s);
-        tap(withPicture("pb_close.png"));
-        waitUntilGone(ofClass("MessagePop"));
+        closePopup(ofClass("MessagePop"));
         return boxes().front();
     }
 };

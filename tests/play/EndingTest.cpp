@@ -82,7 +82,7 @@ TEST_F(Ending, TheStrokeCountIsNoPrintfPatternAndAPostIsRewarded) {
 
     post("ce_TwitterCompleteNadeNade", true);
     EXPECT_EQ(saved("ItemGem"), 10'001) << "Only purchases stop at the cap";
-    EXPECT_TRUE(sees(ofClass("GetPop")));
+    EXPECT_TRUE(sees(kNotice));
     player().returnToPlay();
 }
 

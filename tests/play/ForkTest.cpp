@@ -15,12 +15,10 @@ protected:
         player().goOnUntil(question);
         wait(0.5s);
     }
-    void tapTwice(const Look& button) {
+    void answerHastily(const Look& button) {
         waitUntil(button);
-        wait(0.5s);
-        const Vec2 point = centreOf(button);
-        tap(point);
-        tap(point);
+        wait(kPopupOpening);
+        doubleTap(button);
         wait(0.5s);
     }
 };
@@ -30,15 +28,15 @@ TEST_F(Fork, NoAsksAgainYesEvolvesAndEachPopupTakesOneAnswer) {
     EXPECT_EQ(count(anyButton().in(question)), 2);
     EXPECT_FALSE(sees(anyButton().in(textBox)));
 
-    tapTwice(answer(1));
+    answerHastily(answer(1));
     EXPECT_EQ(count(confirmation), 1);
     EXPECT_THAT(texts(confirmation), testing::Contains("Go home to the sky, Quin."));
-    tapTwice(withText("Wait..."));
+    answerHastily(withText("Wait..."));
     EXPECT_EQ(count(question), 1);
     EXPECT_FALSE(sees(confirmation));
 
-    tapTwice(answer(2));
-    tapTwice(withText("Yes"));
+    answerHastily(answer(2));
+    answerHastily(withText("Yes"));
     EXPECT_FALSE(sees(ofClass("ForkController")));
     EXPECT_EQ(saved("CharaStageNow"), 9);
     EXPECT_EQ(timesHeard("se_evolution.mp3"), 1);

@@ -16,7 +16,6 @@ const Look kGuide = withPicture("info_chara_0*");
 const Look kOffer = ofClass("VynADLayerForChara");
 const Look kPlay = withPicture("*VynShowADoff.png");
 const Look kDecline = withPicture("*VynADCloseoff.png");
-const Look kNotice = ofClass("GetPop");
 
 class Guide : public Journey {
 protected:
@@ -37,11 +36,6 @@ protected:
         waitForVisit();
         return now() - from;
     }
-    void closePopup(const Look& popup) {
-        wait(0.5s);
-        tap((anyButton() && withPicture("*close*")).in(popup));
-        waitUntilGone(popup);
-    }
 };
 
 TEST(GuideChoice, FollowsTheWeights) {
@@ -58,9 +52,7 @@ TEST_F(Guide, ANewPlayerTapsItWatchesTheVideoAndGetsThreeGems) {
     tap(standingPoint() + Vec2{-60, -60});
     EXPECT_EQ(count(kOffer), 1);
     EXPECT_NEAR(saved("InfoCharaStartTime"), now(), 1.1);
-    const Vec2 play = centreOf(kPlay);
-    tap(play);
-    tap(play);
+    doubleTap(kPlay);
     EXPECT_FALSE(sees(kOffer));
     EXPECT_THAT(javaCommands(), ElementsAre("start", "ShowVideo_InfoChara"));
     EXPECT_EQ(saved("ItemGem"), 5);

@@ -12,28 +12,19 @@ using testing::StartsWith;
 
 class Items : public Journey {
 protected:
-    enum Action { kBonusTime = 1, kGemVideo, kUseMilk, kBuyMilk, kUseTea, kBuyTea };
-
-    void openItems() {
-        tap(withPicture("main_ui_item.png").in(ofClass("ShopButton")));
-        wait(0.6s);
-    }
-    Look button(int action) const { return anyButton().tagged(action).in(popup_); }
     std::vector<int> enabledActions() {
         std::vector<int> enabled;
         for (int action = kBonusTime; action <= kBuyTea; ++action) {
-            if (isEnabled(button(action))) enabled.push_back(action);
+            if (isEnabled(itemButton(action))) enabled.push_back(action);
         }
         return enabled;
     }
-
-    const Look popup_ = ofClass("ItemPop");
 };
 
 TEST_F(Items, EachDrinkIsPaidForAndServedOnceHoweverFastTheTaps) {
     startAt({.emotion = 5000, .gems = 7});
     const struct {
-        Action action;
+        ItemAction action;
         int gems, milks, teas, emotion;
     } servings[] = {{kUseMilk, 7, 1, 2, 5450},
                     {kBuyMilk, 4, 1, 2, 5900},
@@ -42,12 +33,12 @@ TEST_F(Items, EachDrinkIsPaidForAndServedOnceHoweverFastTheTaps) {
 
     for (const auto& after : servings) {
         SCOPED_TRACE(after.action);
-        openItems();
-        tap(button(after.action));
-        tap(button(after.action));
-        tap(button(kUseTea));
+        openPopupWith(kItemButton);
+        tap(itemButton(after.action));
+        tap(itemButton(after.action));
+        tap(itemButton(kUseTea));
         wait(3s);
-        EXPECT_FALSE(sees(popup_));
+        EXPECT_FALSE(sees(kItemPopup));
         EXPECT_EQ(saved("ItemGem"), after.gems);
         EXPECT_EQ(saved("ItemEmoLike"), after.milks);
         EXPECT_EQ(saved("ItemEmoHate"), after.teas);
@@ -58,40 +49,40 @@ TEST_F(Items, EachDrinkIsPaidForAndServedOnceHoweverFastTheTaps) {
 
 TEST_F(Items, BonusTimeCostsFiveGems) {
     startAt({.gems = 1'234'567});
-    openItems();
-    EXPECT_THAT(texts(popup_), Contains(StartsWith("1,234,567 ")));
-    tap(button(kBonusTime));
-    tap(button(kBonusTime));
+    openPopupWith(kItemButton);
+    EXPECT_THAT(texts(kItemPopup), Contains(StartsWith("1,234,567 ")));
+    tap(itemButton(kBonusTime));
+    tap(itemButton(kBonusTime));
     waitUntil(withText("Shake your device!"));
     EXPECT_EQ(saved("ItemGem"), 1'234'562);
 }
 
 TEST_F(Items, OnlyWhatThePlayerCanPayForIsOffered) {
     startAt({.gems = 4, .saves = {{"ItemEmoLike", 0}}});
-    openItems();
+    openPopupWith(kItemButton);
     EXPECT_THAT(enabledActions(), ElementsAre(kGemVideo, kBuyMilk, kUseTea, kBuyTea));
 
     startAt({.gems = 2, .saves = {{"ItemEmoHate", INT_MIN}}});
-    openItems();
+    openPopupWith(kItemButton);
     EXPECT_THAT(enabledActions(), ElementsAre(kGemVideo, kUseMilk));
 }
 
 TEST_F(Items, TheGemVideoPaysAndThenRestsForFiveMinutes) {
     startAt();
-    openItems();
-    tap(button(kGemVideo));
-    waitUntilGone(popup_);
+    openPopupWith(kItemButton);
+    tap(itemButton(kGemVideo));
+    waitUntilGone(kItemPopup);
     tap(*all(anyButton().in(ofClass("VynADVideoLayer"))).front());
     ASSERT_THAT(javaCommands(), Contains("ShowVideo_Item"));
     code(1);
 
     restart(4min + 40s);
     EXPECT_EQ(saved("ItemGem"), 8);
-    openItems();
-    EXPECT_FALSE(isEnabled(button(kGemVideo)));
-    EXPECT_THAT(texts(button(kGemVideo)), Contains(StartsWith("0:00:")));
+    openPopupWith(kItemButton);
+    EXPECT_FALSE(isEnabled(itemButton(kGemVideo)));
+    EXPECT_THAT(texts(itemButton(kGemVideo)), Contains(StartsWith("0:00:")));
     wait(20s);
-    EXPECT_TRUE(isEnabled(button(kGemVideo)));
+    EXPECT_TRUE(isEnabled(itemButton(kGemVideo)));
 }
 
 class Shop : public Journey {
@@ -105,7 +96,7 @@ protected:
     const Look shop_ = ofClass("ShopPopup");
     const Look videoRow_ = ofClass("ShopMovieAdButton");
     const Look video_ = anyButton().in(videoRow_);
-    const Look close_ = withPicture("pb_close.png").in(shop_);
+    const Look close_ = kCross.in(shop_);
 };
 
 TEST_F(Shop, CanBeLeftWhenNobodyAnswersAndGrantsNothing) {
@@ -121,7 +112,7 @@ TEST_F(Shop, CanBeLeftWhenNobodyAnswersAndGrantsNothing) {
         EXPECT_FALSE(sees(ofClass("ColourLayer").tagged(18).in(shop_)));
         tap(close_);
         waitUntilGone(shop_);
-        EXPECT_TRUE(isEnabled(withPicture("main_ui_item.png")));
+        EXPECT_TRUE(isEnabled(kItemButton));
     }
     background();
     EXPECT_EQ(saved("ItemGem"), 5);
@@ -165,7 +156,7 @@ TEST_F(Shop, AWatchedVideoPaysPastTheCapAndThenRestsForFourHours) {
     EXPECT_EQ(saved("ItemGem"), 10'002);
     EXPECT_THAT(texts(shop_), Contains(StartsWith("10,002 ")));
     EXPECT_TRUE(isEnabled(close_));
-    waitUntil(ofClass("GetPop"));
+    waitUntil(kNotice);
 
     restart(3h + 50min);
     openShop();

@@ -58,6 +58,12 @@ void Journey::startAt(const Start& start) {
     passTitle();
 }
 
+void Journey::startAtEndOf(Start start) {
+    start.experience = kPlenty;
+    start.saves.insert({{"UnlockStoryNow", kEveryEvent}, {"FoodNormal", 1}});
+    startAt(start);
+}
+
 // The game writes its own defaults first, so that a journey need not know which file holds which key.
 void Journey::writeSaves(const Start& start) {
     kill();
@@ -86,8 +92,7 @@ void Journey::launch(const Start& start) {
 void Journey::passTitle() {
     waitUntil(anyText().in(ofClass("TitleLayer")));
     tap(engine::canvasCentre());
-    waitFor(
-        "the title to go", [&] { return !engine::scenes().isChanging(); }, kPatience);
+    waitForSceneChange();
 }
 
 void Journey::kill() {
@@ -121,6 +126,11 @@ void Journey::waitUntil(const std::function<bool()>& holds, Seconds limit) {
     waitFor("a condition", holds, limit);
 }
 
+void Journey::waitForSceneChange() {
+    waitFor(
+        "the scene to change", [] { return !engine::scenes().isChanging(); }, kPatience);
+}
+
 void Journey::waitFor(const std::string& what, const std::function<bool()>& holds, Seconds limit) {
     for (int frame = 0; !holds(); ++frame) {
         if (frame >= limit.count() * hosts::Driver::kFramesPerSecond) giveUp("Waited in vain for " + what);
@@ -140,6 +150,12 @@ std::vector<std::string> Journey::texts(const Look& holder) {
     return found;
 }
 
+std::vector<std::string> Journey::pictures(const Look& look) {
+    std::vector<std::string> found;
+    for (const Node* node : all(look)) found.push_back(hosts::pictureOf(*node).value_or(""));
+    return found;
+}
+
 Node& Journey::scene() {
     Node* running = driver().engine().scenes().running();
     if (!running) throw std::runtime_error("No scene is running");
@@ -149,6 +165,12 @@ Node& Journey::scene() {
 void Journey::shot(const std::string& path) {
     const auto written = driver().shot(path);
     EXPECT_TRUE(written) << written.failure().reason;
+}
+
+void Journey::doubleTap(const Look& look) {
+    const Vec2 point = centreOf(look);
+    tap(point);
+    tap(point);
 }
 
 void Journey::slide(Vec2 from, Vec2 to, Seconds time) {
@@ -168,6 +190,18 @@ void Journey::shake(int times) {
 void Journey::code(int code) {
     driver().code(code);
     driver().runFrame();
+}
+
+void Journey::openPopupWith(const Look& button) {
+    tap(button);
+    wait(kPopupOpening);
+}
+
+void Journey::closePopup(const Look& popup) {
+    waitUntil(popup);
+    wait(kPopupOpening);
+    tap(kCross.in(popup));
+    waitUntilGone(popup);
 }
 
 Value Journey::savedValue(std::string_view key) const {

@@ -2,8 +2,8 @@
 //
 //   TEST_F(Evening, TheSettingsOpen) {
 //       startAt({.stage = 2, .gems = 30, .saves = {{"FoodSpecial", 1}}});
-//       tap(withPicture("menu_setting*"));
-//       waitUntil(ofClass("SettingPopup"));
+//       tap(kSettingsButton);
+//       waitUntil(ofClass("SettingPop"));
 //   }
 //
 // A step that cannot be taken ends the test and prints what was on the screen. A journey also fails when
@@ -18,7 +18,7 @@
 
 #include "hosts/drive/Driver.h"
 #include "hosts/drive/NodeFacts.h"
-#include "play/Look.h"
+#include "play/Landmarks.h"
 #include "play/Player.h"
 #include "support/TempFolder.h"
 
@@ -45,6 +45,9 @@ class Journey : public testing::Test {
 protected:
     static constexpr double kFirstEvening = 1'800'000'000;
     static constexpr Seconds kPatience = 20s;
+    static constexpr Seconds kPopupOpening = 0.5s;
+    static constexpr int kPlenty = 99999;      // Experience that reads as a full gauge at any stage.
+    static constexpr int kEveryEvent = 0b111;  // Of a stage's bits.
 
     void TearDown() override;
 
@@ -53,6 +56,8 @@ protected:
     // Writes the saves, launches, and goes through the title to the main screen. Called again, it starts
     // afresh.
     void startAt(const Start& start = {});
+    // The same at the very end of a stage whose events have all been seen: one more food will end it.
+    void startAtEndOf(Start start);
     // Launches on whatever the save folder holds, and stops at the splash. Uses only the language and size.
     void launch(const Start& start = {});
     void passTitle();
@@ -67,6 +72,7 @@ protected:
     void waitUntil(const Look& look, Seconds limit = kPatience);
     void waitUntilGone(const Look& look, Seconds limit = kPatience);
     void waitUntil(const std::function<bool()>& holds, Seconds limit = kPatience);
+    void waitForSceneChange();
     // Moves the wall clock alone.
     void moveClock(Seconds step) { driver().moveClock(step.count()); }
     double now() const { return driver_ ? driver_->host().wallClock() : clock_; }
@@ -91,6 +97,8 @@ protected:
     bool isEnabled(const Look& button) { return hosts::enabledOf(find(button)).value_or(false); }
     // Every text seen below a node with that look, back to front.
     std::vector<std::string> texts(const Look& holder = anything());
+    // The picture of each node with that look, back to front.
+    std::vector<std::string> pictures(const Look& look);
     Node& scene();
     std::string screen() { return outlineOf(scene()); }
     void shot(const std::string& path);
@@ -100,6 +108,8 @@ protected:
     void tap(const Look& look) { tap(find(look)); }
     void tap(const Node& node) { tap(node.boxOnCanvas().centre()); }
     void tap(Vec2 point) { driver().tap(point); }
+    // Twice on the same spot, whatever the first tap has put there.
+    void doubleTap(const Look& look);
     void down(Vec2 point) { driver().touch(engine::TouchPhase::Began, point); }
     void move(Vec2 point) { driver().touch(engine::TouchPhase::Moved, point); }
     void up(Vec2 point) { driver().touch(engine::TouchPhase::Ended, point); }
@@ -110,6 +120,10 @@ protected:
     // The Java side's answer, and the frame in which the game acts on it.
     void code(int code);
     void post(std::string_view event, const engine::Value& payload = {}) { driver().post(event, payload); }
+    // Taps the button, and gives its popup time to open.
+    void openPopupWith(const Look& button);
+    // Waits for the popup to open, taps its cross, and waits for it to go.
+    void closePopup(const Look& popup);
     // For longer errands: `player().returnToPlay()`.
     Player player(Habits habits = {}) { return {driver(), std::move(habits)}; }
 
@@ -126,6 +140,7 @@ protected:
 
     const hosts::Effects& effects() { return driver().host().effects(); }
     std::vector<std::string> sounds();
+    int timesHeard(const std::string& file) { return int(std::ranges::count(sounds(), file)); }
     // The arguments of each call to that method.
     std::vector<engine::Value::List> javaCalls(std::string_view method);
     // What the publisher module sent: "start", "ShowVideo_Talk" and so on.

@@ -1,5 +1,5 @@
 // How a journey points at something on the screen:
-//   withPicture("btn_close*").in(ofClass("SettingPopup"))
+//   withPicture("pb_close*").in(ofClass("SettingPop"))
 #pragma once
 
 #include <functional>

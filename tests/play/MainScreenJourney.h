@@ -17,11 +17,7 @@ protected:
     static constexpr int kSecondMark = 237;
     static constexpr int kFull = 360;
 
-    static constexpr int kPlenty = 99999;      // Reads as a full gauge at any stage.
-    static constexpr int kEveryEvent = 0b111;  // Of a stage's bits.
-
     static Look story() { return ofClass("StoryController"); }
-    static Look specialFoodButton() { return withPicture("main_ui_exp.png"); }
     static Look lyingFood() {
         return withPicture("esa_0*").in({"lying", [](const Node& node) {
                                              const auto* food = dynamic_cast<const game::Esa*>(&node);
@@ -46,13 +42,6 @@ protected:
         down(onQuin());
         for (int side = 0; side < 3 * hearts; ++side) move(onQuin(side % 2 ? 40 : -40));
         up(onQuin());
-    }
-
-    void closePopup(const std::string& name) {
-        waitUntil(ofClass(name));
-        wait(0.5s);
-        tap(withPicture("pb_close.png").in(ofClass(name)));
-        waitUntilGone(ofClass(name));
     }
 
     // Reads that event to its end, and closes it.

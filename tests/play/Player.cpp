@@ -4,6 +4,7 @@
 
 #include "game/data/ParamLoader.h"
 #include "hosts/drive/NodeFacts.h"
+#include "play/Landmarks.h"
 
 namespace play {
 namespace {
@@ -18,16 +19,12 @@ constexpr int kBetweenTaps = kSecond / 4;  // Just outlasts the text box's guard
 constexpr int kMostSteps = 600;
 constexpr int kMostMeals = 1000;
 
-Look dataBookButton() {
-    return withPicture("main_ui_data.png");
-}
-
 // The buttons that lead on whatever the player's habits.
 const std::vector<Look>& plainWaysOn() {
     static const std::vector<Look> ways{
         withPicture("pb_btn_right.png"),
         withPicture("talk_02.png"),
-        withPicture("pb_close.png"),
+        kCross,
         withPicture("Vynres/VynADCloseoff.png"),
         withPicture("Vynres/VynNESCoff.png"),
         withPicture("btn_l_on.png").in(ofClass("LeadClearPopup")),
@@ -45,7 +42,7 @@ Vec2 centreOf(const Node& node) {
 
 bool Player::isPlaying() {
     if (engine::scenes().isChanging()) return false;
-    const auto buttons = all(dataBookButton());
+    const auto buttons = all(kDataBookButton);
     return !buttons.empty() && hosts::enabledOf(*buttons.front()) == true && !wayOn();
 }
 
@@ -128,7 +125,7 @@ void Player::feed() {
 }
 
 void Player::talk() {
-    tap(withPicture("main_ui_emo.png"));
+    tap(kTalkButton);
     if (!sees(ofClass("TalkController"))) giveUp("No talk began");
     returnToPlay();
 }
@@ -163,7 +160,7 @@ std::string Player::room() {
 }
 
 void Player::startReplay(int tag) {
-    if (!sees(ofClass("DatabookPopup"))) tap(dataBookButton());
+    if (!sees(ofClass("DatabookPopup"))) tap(kDataBookButton);
     const Look entry = anyButton().tagged(tag).in(ofClass("DatabookScrollview"));
     const auto isWithinReach = [&] {
         const auto found = all(entry);

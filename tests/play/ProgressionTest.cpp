@@ -9,13 +9,6 @@ using engine::Value;
 
 class Progression : public MainScreenJourney {
 protected:
-    // One food will end the stage.
-    void startAtEndOf(int stage, int emotion = 0) {
-        startAt({.stage = stage,
-                 .experience = kPlenty,
-                 .emotion = emotion,
-                 .saves = {{"UnlockStoryNow", kEveryEvent}, {"UnlockTalk", true}, {"FoodNormal", 5}}});
-    }
     void eatUntil(const Look& look) {
         for (int food = 0; food < 50 && !sees(look); ++food) {
             eatOneFood();
@@ -24,9 +17,8 @@ protected:
     }
     void receiveAReward() {
         post("ce_PopGetOpen", Value::List{0, 1, true});
-        closePopup("GetPop");
+        closePopup(kNotice);
     }
-    int evolutionsHeard() { return int(std::ranges::count(sounds(), "se_evolution.mp3")); }
 };
 
 TEST_F(Progression, TheFirstEveningLeadsFromTheOpeningToTheFirstEvolution) {
@@ -41,16 +33,16 @@ TEST_F(Progression, TheFirstEveningLeadsFromTheOpeningToTheFirstEvolution) {
     eatUntil(story());
     EXPECT_EQ(saved("Experience"), 120);
     readEvent(1, 2);
-    closePopup("GetPop");
+    closePopup(kNotice);
     EXPECT_EQ(saved("UnlockTalk"), 1);
     eatUntil(story());
     readEvent(1, 3);
-    EXPECT_FALSE(sees(ofClass("GetPop")));
+    EXPECT_FALSE(sees(kNotice));
 
     while (isPlaying()) eatOneFood();
     waitUntil(withText("9%").in(ofClass("EvolutionPop")));
     EXPECT_TRUE(sees(withPicture("bg_main_02.png")));
-    closePopup("EvolutionPop");
+    closePopup(ofClass("EvolutionPop"));
     readEvent(2, 1);
     EXPECT_TRUE(isPlaying());
     EXPECT_EQ(saved("CharaStageNow"), 2);
@@ -98,7 +90,7 @@ TEST_F(Progression, AFullGaugePlaysTheMissedEventsBeforeTheEvolution) {
 }
 
 TEST_F(Progression, AKillDuringTheEvolutionLeavesTheNewStageEmptyAndItsEventInTheBook) {
-    startAtEndOf(2);
+    startAtEndOf({.stage = 2});
     eatOneFood();
     wait(0.6s);
     EXPECT_EQ(find(withPicture("main_ui_gage_EXP2.png")).size().width, 635);
@@ -110,7 +102,7 @@ TEST_F(Progression, AKillDuringTheEvolutionLeavesTheNewStageEmptyAndItsEventInTh
 }
 
 TEST_F(Progression, FoodTakesTheNewPictureWhenItNextFalls) {
-    startAtEndOf(2);
+    startAtEndOf({.stage = 2, .saves = {{"FoodNormal", 5}}});
     eatOneFood();
     wait(1s);
     player().returnToPlay();
@@ -121,7 +113,7 @@ TEST_F(Progression, FoodTakesTheNewPictureWhenItNextFalls) {
 }
 
 TEST_F(Progression, AKillAtTheForkAsksAgainAndOneAfterItKeepsTheBranch) {
-    startAtEndOf(7);
+    startAtEndOf({.stage = 7});
     eatOneFood();
     waitUntil(ofClass("ForkController"));
     restart();
@@ -136,7 +128,7 @@ TEST_F(Progression, AKillAtTheForkAsksAgainAndOneAfterItKeepsTheBranch) {
 }
 
 TEST_F(Progression, TheLastStageEndsByItsEmotion) {
-    startAtEndOf(9, 7000);
+    startAtEndOf({.stage = 9, .emotion = 7000});
     eatOneFood();
     waitUntil(ofClass("EndingController"));
     EXPECT_TRUE(savedValue("UnlockStory10").isNull());
@@ -144,7 +136,7 @@ TEST_F(Progression, TheLastStageEndsByItsEmotion) {
 }
 
 TEST_F(Progression, NothingThatArrivesDuringAnEvolutionRestartsPlayOrEvolvesAgain) {
-    startAtEndOf(2);
+    startAtEndOf({.stage = 2});
     eatOneFood();
     wait(0.6s);
     post("ce_ExpCounterAdd");
@@ -153,8 +145,8 @@ TEST_F(Progression, NothingThatArrivesDuringAnEvolutionRestartsPlayOrEvolvesAgai
     EXPECT_FALSE(isPlaying());
     waitUntil(ofClass("EvolutionPop"));
     post("ce_ExpCounterUpEnd", 4);
-    closePopup("EvolutionPop");
-    EXPECT_EQ(evolutionsHeard(), 1);
+    closePopup(ofClass("EvolutionPop"));
+    EXPECT_EQ(timesHeard("se_evolution.mp3"), 1);
     readEvent(3, 1);
     wait(5s);
     EXPECT_TRUE(isPlaying());
@@ -165,7 +157,7 @@ TEST_F(Progression, NothingThatArrivesDuringAnEvolutionRestartsPlayOrEvolvesAgai
 
 TEST_F(Progression, AMarkReachedDuringATalkOrAStoryWaitsItsTurn) {
     startAt({.stage = 2, .saves = {{"UnlockTalk", true}}});
-    tap(withPicture("main_ui_emo.png"));
+    tap(kTalkButton);
     post("ce_ExpCounterUpEnd", 2);
     receiveAReward();
     EXPECT_FALSE(isPlaying());
@@ -181,11 +173,11 @@ TEST_F(Progression, TheTalkNoticeDoesNotRestartPlayUnderTheNextPopup) {
     startAt({.experience = kFirstMark - 1, .saves = {{"UnlockTalk", false}}});
     eatOneFood();
     readEvent(1, 2);
-    closePopup("GetPop");
-    tap(withPicture("main_ui_menu_set.png"));
+    closePopup(kNotice);
+    tap(kSettingsButton);
     wait(2s);
     EXPECT_FALSE(isPlaying());
-    closePopup("SettingPop");
+    closePopup(ofClass("SettingPop"));
     EXPECT_TRUE(isPlaying());
 }
 

@@ -12,21 +12,11 @@ namespace {
 
 using testing::ElementsAre;
 
-const Look kItemPopup = ofClass("ItemPop");
-const Look kVideoButton = anyButton().tagged(2).in(kItemPopup);
+const Look kVideoButton = itemButton(kGemVideo);
 const Look kCountdown = withTextPart(":").in(kVideoButton);
 
 class VideoCoolDown : public Journey {
 protected:
-    void openItems() {
-        tap(withPicture("main_ui_item.png"));
-        waitUntil(kItemPopup);
-        wait(0.5s);
-    }
-    void closeItems() {
-        tap((anyButton() && withPicture("*close*")).in(kItemPopup));
-        waitUntilGone(kItemPopup);
-    }
     // From the open item popup.
     void answerOffer(const std::string& button) {
         tap(kVideoButton);
@@ -34,7 +24,7 @@ protected:
         tap(withPicture(button).in(ofClass("VynADVideoLayer")));
     }
     void watchVideo() {
-        openItems();
+        openPopupWith(kItemButton);
         answerOffer("*VynShowADoff.png");
     }
     int secondsShown() {
@@ -47,17 +37,17 @@ protected:
 
 TEST_F(VideoCoolDown, OnlyAPlayedVideoLocksTheButtonAndOnlyForFiveMinutes) {
     startAt();
-    openItems();
+    openPopupWith(kItemButton);
     answerOffer("*VynADCloseoff.png");
     watchVideo();
     EXPECT_THAT(javaCommands(), ElementsAre("start", "ShowVideo_Item"));
 
-    openItems();
+    openPopupWith(kItemButton);
     EXPECT_FALSE(isEnabled(kVideoButton));
     EXPECT_EQ(textOf(kCountdown), "0:04:59");
-    closeItems();  // The cool-down goes on without the label that it wrote to.
+    closePopup(kItemPopup);  // The cool-down goes on without the label that it wrote to.
     wait(290s);
-    openItems();
+    openPopupWith(kItemButton);
     EXPECT_NEAR(secondsShown(), 8, 1);
     waitUntilGone(kCountdown, 10s);
     EXPECT_TRUE(isEnabled(kVideoButton));
@@ -70,7 +60,7 @@ TEST_F(VideoCoolDown, TheTimeAwayCountsAndAClockSetBackEndsIt) {
         watchVideo();
         const double started = now();
         restart(away);
-        openItems();
+        openPopupWith(kItemButton);
         EXPECT_EQ(isEnabled(kVideoButton), !locked);
         if (locked) {
             EXPECT_NEAR(secondsShown(), 300 - (now() - started), 2);
@@ -83,12 +73,12 @@ TEST_F(VideoCoolDown, AChangedClockIsNoticedOnlyByTheNextMainScreen) {
     startAt();
     watchVideo();
     moveClock(-1h);
-    openItems();
+    openPopupWith(kItemButton);
     EXPECT_EQ(secondsShown(), 299);
 
     game::gts().toMainSceneFromOther();
     wait(1s);
-    openItems();
+    openPopupWith(kItemButton);
     EXPECT_TRUE(isEnabled(kVideoButton));
 }
 
@@ -103,7 +93,7 @@ TEST_F(Quitting, TheConfirmationBlocksTheScreenAndSavesOnYes) {
     back();
     back();
     EXPECT_EQ(count(kConfirmation), 1);
-    tap(withPicture("main_ui_item.png"));
+    tap(kItemButton);
     wait(0.5s);
     EXPECT_FALSE(sees(kItemPopup));
     tap(kNo);

@@ -67,6 +67,19 @@ TEST_F(Feeding, ComingBackDoesNotLayEatenFoodDownAgain) {
     EXPECT_EQ(count(lyingFood()), 10);
 }
 
+TEST_F(Feeding, EatingTheSpareFoodOfACatchUpDuringAFallLeavesNoDebt) {
+    startAt({.saves = {{"FoodNormal", 0}}});
+    waitUntil([&] { return saved("FoodNormal") == 1; });
+    background();
+    foreground();
+    wait(1.1s);
+    ASSERT_EQ(count(lyingFood()), 2);
+    eatOneFood();
+    eatOneFood();
+    wait(2s);
+    EXPECT_EQ(saved("FoodNormal"), 1);
+}
+
 TEST_F(Feeding, FoodAndHeartsReachTheirGaugesOnTheTallestCanvas) {
     startAt({.size = {450, 1000}, .saves = {{"FoodNormal", 1}}});
     const auto reaches = [&](const Look& flyer, const char* gauge) {

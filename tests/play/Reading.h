@@ -20,13 +20,9 @@ protected:
         tap(button);
         wait(0.22s);
     }
-    int timesHeard(const std::string& file) { return int(std::ranges::count(sounds(), file)); }
 
-    // Starts at the very end of a stage whose events have all been seen, and eats one more food.
-    void fillTheGauge(Start start) {
-        start.experience = std::numeric_limits<int>::max();
-        start.saves.insert({{"UnlockStoryNow", 0b111}, {"FoodNormal", 1}});
-        startAt(start);
+    void fillTheGauge(const Start& start) {
+        startAtEndOf(start);
         player().feed();
     }
 };

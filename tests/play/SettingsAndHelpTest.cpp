@@ -8,17 +8,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-const Look kSettingsButton = withPicture("main_ui_menu_set.png");
-const Look kClose = withPicture("pb_close.png");
-
 class Settings : public Journey {
 protected:
     enum Row { kMusic, kSounds, kVoices, kReminders };
 
-    void openSettings() {
-        tap(kSettingsButton);
-        wait(0.5s);
-    }
     // 0 is the gauge's left end, and 1 its right.
     Vec2 onGauge(Row row, float along) {
         const engine::Rect box = find(part(row, 0)).boxOnCanvas();
@@ -34,7 +27,7 @@ private:
 
 TEST_F(Settings, ATapChoosesALevelForItsRowAloneAndIsKept) {
     startAt();
-    openSettings();
+    openPopupWith(kSettingsButton);
     const auto levels = [&] {
         return std::vector{saved("VolumeBgm"), saved("VolumeSe"), saved("VolumeVoice")};
     };
@@ -48,19 +41,19 @@ TEST_F(Settings, ATapChoosesALevelForItsRowAloneAndIsKept) {
     const Vec2 chosen = arrow(kVoices);
 
     forgetEffects();
-    tap(kClose);
+    tap(kCross);
     EXPECT_EQ(effects().sounds.at(0).volume, 0);
     waitUntilGone(ofClass("SettingPop"));
-    EXPECT_TRUE(isEnabled(withPicture("main_ui_exp.png")));
+    EXPECT_TRUE(isEnabled(kSpecialFoodButton));
 
     restart();
-    openSettings();
+    openPopupWith(kSettingsButton);
     EXPECT_EQ(arrow(kVoices), chosen);
 }
 
 TEST_F(Settings, ADraggedArrowCountsWhenItIsLetGo) {
     startAt();
-    openSettings();
+    openPopupWith(kSettingsButton);
     const Vec2 pastTheEnd = onGauge(kMusic, 1.05f) + Vec2{0, -200};
     down(arrow(kMusic));
     move(pastTheEnd);
@@ -77,7 +70,7 @@ TEST_F(Settings, ADraggedArrowCountsWhenItIsLetGo) {
 
 TEST_F(Settings, ADragFromJustBelowAnArrowLeavesTheNextRowAlone) {
     startAt();
-    openSettings();
+    openPopupWith(kSettingsButton);
     slide(onGauge(kVoices, 0.05f), onGauge(kVoices, 0.9f));
     EXPECT_EQ(saved("VolumeVoice"), 0);
     EXPECT_EQ(saved("NotifEnabled"), 1);
@@ -85,7 +78,7 @@ TEST_F(Settings, ADragFromJustBelowAnArrowLeavesTheNextRowAlone) {
 
 TEST_F(Settings, SwitchingRemindersOffCancelsThePendingOne) {
     startAt();
-    openSettings();
+    openPopupWith(kSettingsButton);
     tap(onGauge(kReminders, 0.6f));
     EXPECT_EQ(saved("NotifEnabled"), 0);
     EXPECT_EQ(javaCalls("cancelLocalNotification").size(), 1u);
@@ -100,13 +93,9 @@ class Help : public Journey {
 protected:
     void SetUp() override {
         startAt();
-        tap(withPicture("main_ui_menu_help.png"));
+        tap(kHelpButton);
     }
-    std::vector<std::string> buttons() {
-        std::vector<std::string> pictures;
-        for (const Node* button : all(anyButton().in(help_))) pictures.push_back(*hosts::pictureOf(*button));
-        return pictures;
-    }
+    std::vector<std::string> buttons() { return pictures(anyButton().in(help_)); }
     std::string page() { return pictureOf(withPicture("help_*")); }
     void swipe(float distance) {
         const Vec2 from = engine::canvasCentre() + Vec2{-distance / 2, 200};
@@ -122,7 +111,7 @@ TEST_F(Help, IsReadToItsLastPageBeforeItCanBeClosed) {
     EXPECT_THAT(texts(help_), ElementsAre(StartsWith("FEEDING QUIN")));
 
     for (int number = 2; number <= 6; ++number) {
-        EXPECT_FALSE(sees(kClose));
+        EXPECT_FALSE(sees(kCross));
         tap(withPicture("pb_btn_right.png"));
         EXPECT_THAT(buttons(), IsEmpty());
         waitUntil(withPicture("pb_btn_left.png"), 1s);
@@ -130,9 +119,9 @@ TEST_F(Help, IsReadToItsLastPageBeforeItCanBeClosed) {
     }
     EXPECT_THAT(buttons(), ElementsAre("pb_btn_left.png", "pb_close.png"));
 
-    tap(kClose);
+    tap(kCross);
     EXPECT_FALSE(sees(help_));
-    EXPECT_TRUE(isEnabled(withPicture("main_ui_exp.png")));
+    EXPECT_TRUE(isEnabled(kSpecialFoodButton));
 }
 
 TEST_F(Help, OnlyALongSwipeTurnsThePageAndTheButtonsAlwaysComeBack) {

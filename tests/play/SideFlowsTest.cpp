@@ -6,30 +6,28 @@ namespace {
 
 class SideFlows : public MainScreenJourney {
 protected:
-    enum ItemButton { kBonusTime = 1, kUseLike = 3, kUseHate = 5 };
-
     // With its timer only just started, so that no other comes back.
     void startWithOneSpecialFood(int experience) {
         startAt({.experience = experience,
                  .saves = {{"FoodSpecial", 1}, {"UnlockTalk", true}},
                  .store = {{"TimeNo6", int(kFirstEvening)}}});
     }
-    void chooseItem(ItemButton button) {
-        if (!sees(ofClass("ItemPop"))) tap(withPicture("main_ui_item.png"));
-        wait(0.5s);
-        tap(anyButton().tagged(button).in(ofClass("ItemPop")));
+    void chooseItem(ItemAction action) {
+        if (!sees(kItemPopup)) tap(kItemButton);
+        wait(kPopupOpening);
+        tap(itemButton(action));
     }
     std::string bonusDigits() {
         std::string digits;
-        for (const Node* digit : all(withPicture("bonus_count_?.png")))
-            digits += hosts::pictureOf(*digit)->at(12);
+        for (const std::string& picture : pictures(withPicture("bonus_count_?.png")))
+            digits += picture.at(picture.find('.') - 1);
         return digits;
     }
 };
 
 TEST_F(SideFlows, ASpecialFoodHoldsPlayUntilItIsCountedAndTheLastOneBringsTheOffer) {
     startAt();
-    tap(specialFoodButton());
+    tap(kSpecialFoodButton);
     post("ce_GameStart");
     wait(1.9s);
     EXPECT_FALSE(isPlaying());
@@ -37,16 +35,16 @@ TEST_F(SideFlows, ASpecialFoodHoldsPlayUntilItIsCountedAndTheLastOneBringsTheOff
     EXPECT_TRUE(isPlaying());
 
     startWithOneSpecialFood(0);
-    tap(specialFoodButton());
+    tap(kSpecialFoodButton);
     waitUntil(ofClass("ExpLRecoverPop"));
     EXPECT_FALSE(isPlaying());
-    closePopup("ExpLRecoverPop");
+    closePopup(ofClass("ExpLRecoverPop"));
     EXPECT_TRUE(isPlaying());
 }
 
 TEST_F(SideFlows, TheLastSpecialFoodBringsAStoryInsteadWhenItPassesAMark) {
     startWithOneSpecialFood(kFirstMark - 1);
-    tap(specialFoodButton());
+    tap(kSpecialFoodButton);
     readEvent(1, 2);
     EXPECT_TRUE(isPlaying());
 }
@@ -60,7 +58,7 @@ TEST_F(SideFlows, TheDrinkIconExplainsOnceAndThenLeadsStraightToTheItems) {
     waitUntilGone(ofClass("EmoAttentionPop"));
     EXPECT_FALSE(isPlaying());
 
-    chooseItem(kUseLike);
+    chooseItem(kUseMilk);
     wait(0.5s);
     EXPECT_EQ(count(withPicture("esa_like.png")), 8);
     wait(1s);
@@ -69,20 +67,20 @@ TEST_F(SideFlows, TheDrinkIconExplainsOnceAndThenLeadsStraightToTheItems) {
 
     restart();
     tap(icon);
-    EXPECT_TRUE(sees(ofClass("ItemPop")));
-    chooseItem(kUseHate);
+    EXPECT_TRUE(sees(kItemPopup));
+    chooseItem(kUseTea);
     wait(1.5s);
     EXPECT_EQ(saved("Emotion"), 100);
 }
 
 TEST_F(SideFlows, ADoubleTapOnTheTopBarOpensOnePopupAndARepeatedRequestReusesIt) {
     startAt();
-    tap(withPicture("main_ui_menu_set.png"));
-    tap(withPicture("main_ui_menu_help.png"));
+    tap(kSettingsButton);
+    tap(kHelpButton);
     post("ce_EenuMainTwitter");
     EXPECT_EQ(count(ofClass("SettingPop")), 1);
     EXPECT_FALSE(sees(ofClass("HelpPop")));
-    closePopup("SettingPop");
+    closePopup(ofClass("SettingPop"));
     EXPECT_TRUE(isPlaying());
 }
 
@@ -91,7 +89,7 @@ TEST_F(SideFlows, EachShakeOfBonusTimeDropsOneFood) {
     chooseItem(kBonusTime);
     wait(0.5s);
     EXPECT_EQ(saved("ItemGem"), 1);
-    EXPECT_FALSE(sees(specialFoodButton()));
+    EXPECT_FALSE(sees(kSpecialFoodButton));
 
     for (const char* digits : {"3", "2", "1"}) {
         EXPECT_EQ(bonusDigits(), digits);
@@ -110,7 +108,7 @@ TEST_F(SideFlows, EachShakeOfBonusTimeDropsOneFood) {
     EXPECT_EQ(count(lyingFood()), 42);
     EXPECT_EQ(saved("FoodNormal"), 42);
     EXPECT_TRUE(isPlaying());
-    EXPECT_TRUE(sees(specialFoodButton()));
+    EXPECT_TRUE(sees(kSpecialFoodButton));
     EXPECT_TRUE(sees(ofClass("ExpCounter")));
     EXPECT_FALSE(sees(ofClass("BonusLayer")));
 }
@@ -132,8 +130,10 @@ TEST_F(SideFlows, BonusTimeBoughtOverAStoryBeginsWhenTheStoryIsOver) {
     EXPECT_FALSE(sees(ofClass("BonusLayer")));
     readEvent(8, 2);
     EXPECT_TRUE(sees(ofClass("BonusLayer")));
+    EXPECT_EQ(sounds().back(), "bgm_bonus.mp3");
     wait(15s);
     EXPECT_TRUE(isPlaying());
+    EXPECT_THAT(sounds().back(), testing::StartsWith("bgm_main"));
 }
 
 }  // namespace

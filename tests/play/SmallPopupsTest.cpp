@@ -43,9 +43,7 @@ TEST_F(SmallPopups, TheFirstLanguageTappedIsKeptAndChangesTheTitle) {
 
 TEST_F(SmallPopups, ClosingTheLanguagesChangesNothing) {
     title().showLangPop();
-    wait(0.5s);
-    tap(withPicture("pb_close.png"));
-    waitUntilGone(ofClass("LangPopup"));
+    closePopup(ofClass("LangPopup"));
     EXPECT_TRUE(sees(withPicture("title-and_en.png")));
 }
 
@@ -89,8 +87,7 @@ TEST_F(SmallPopups, TheNewsFollowANewLanguageAndItsBannersOpenNothing) {
     EXPECT_THAT(sounds(), testing::Contains(game::SE_BUTTON01).Times(3));
     EXPECT_THAT(effects().urls, IsEmpty());
 
-    tap(withPicture("pb_close.png"));
-    waitUntilGone(ofClass("UpdateInfoPopup"));
+    closePopup(ofClass("UpdateInfoPopup"));
     EXPECT_EQ(closeCode, 2);
 }
 

@@ -1,7 +1,7 @@
 // Special food and talks: spending them, waiting for them, and refilling them.
 #include "engine/widget/Button.h"
-#include "game/data/GameDM.h"
-#include "game/data/Services.h"
+#include "game/main/stocks/EndExpLRecoverPop.h"
+#include "game/toolkit/Screens.h"
 #include "play/Journey.h"
 
 namespace play {
@@ -13,10 +13,8 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr int kStage = 2;  // Talks are unlocked.
-constexpr int kEveryEventSeen = 0b111;
 
 const Look kCountdown = withTextPart(":");
-const Look kNotice = ofClass("GetPop");
 
 struct Stock {
     std::string name;
@@ -39,7 +37,7 @@ protected:
     void startWith(int held, Seconds waited = 0s, int gems = 5) {
         startAt({.stage = kStage,
                  .gems = gems,
-                 .saves = {{stock_.key, held}, {"UnlockStoryNow", kEveryEventSeen}},
+                 .saves = {{stock_.key, held}, {"UnlockStoryNow", kEveryEvent}},
                  .store = {{stock_.timerKey, int(kFirstEvening - waited.count())}}});
     }
 
@@ -66,19 +64,7 @@ protected:
     }
     void openOffer() {
         wait(1.1s);
-        tap(button());
-        waitUntil(offer());
-        wait(0.5s);
-    }
-    void close(const Look& popup) {
-        wait(0.5s);
-        tap(withPicture("pb_close.png").in(popup));
-        waitUntilGone(popup);
-    }
-    void doubleTap(const Look& look) {
-        const Vec2 point = centreOf(look);
-        tap(point);
-        tap(point);
+        openPopupWith(button());
     }
     void passTime(Seconds time) {
         moveClock(time);
@@ -98,7 +84,7 @@ protected:
         setSaved(stock_.key, 1);
         restart(later);
         spend();
-        if (sees(offer())) close(offer());
+        if (sees(offer())) closePopup(offer());
     }
 };
 
@@ -161,7 +147,7 @@ TEST_P(EitherStock, ThreeGemsRefillItOnce) {
     EXPECT_EQ(count(kNotice), 1);
     EXPECT_FALSE(isEnabled(button()));
 
-    close(kNotice);
+    closePopup(kNotice);
     EXPECT_TRUE(isEnabled(button()));
 }
 
@@ -170,7 +156,7 @@ TEST_P(EitherStock, TwoGemsDoNotEvenWhenTheSaveHoldsANegativeCount) {
     openOffer();
     EXPECT_FALSE(isEnabled(buyButton()));
     EXPECT_FALSE(isEnabled(button()));
-    close(offer());
+    closePopup(offer());
     EXPECT_TRUE(isEnabled(button()));
 }
 
@@ -181,7 +167,7 @@ TEST_P(EitherStock, NothingIsChargedOnceItHasFilledByItself) {
     for (const Look& refill : {buyButton(), videoButton()}) {
         tap(refill);
         EXPECT_THAT(texts(ofClass("MessagePop")), ElementsAre(StartsWith("You already have 3")));
-        close(ofClass("MessagePop"));
+        closePopup(ofClass("MessagePop"));
     }
     EXPECT_EQ(saved("ItemGem"), 5);
     EXPECT_THAT(javaCommands(), ElementsAre("start"));
@@ -237,12 +223,41 @@ protected:
     SpecialFood() : StockJourney(kFood) {}
 };
 
-TEST_F(SpecialFood, EatingTheLastOneOpensTheOffer) {
+// No food falls under the offer, so no later save can be counted on.
+TEST_F(SpecialFood, EatingTheLastOneOpensTheOfferWithItsExperienceSaved) {
     startWith(1);
     spend();
     EXPECT_TRUE(sees(offer()));
-    background();
+    kill();
     EXPECT_GT(saved("Experience"), 0);
+}
+
+// No button of the game opens it.
+TEST_F(SpecialFood, TheNoticeInWordsFitsItsPopupInEveryLanguageAndClosesWithZero) {
+    using Kind = game::EndExpLRecoverPop::Kind;
+    const Look notice = ofClass("EndExpLRecoverPop");
+    for (const char* language : {"ja", "en", "zh-Hans", "zh-Hant", "ko"}) {
+        startAt({.language = language});
+        const std::string refilled = game::text(game::KEY_TEXT::SpecialFoodRefilled);
+        const std::pair<Kind, std::string> messages[] = {
+            {Kind::ForGems, refilled},
+            {Kind::ForVideo, game::text(game::KEY_TEXT::VideoThanks) + "\n\n" + refilled},
+            {Kind::AlreadyFull, game::text(game::KEY_TEXT::SpecialFoodAlreadyFull)}};
+        for (const auto& [kind, message] : messages) {
+            SCOPED_TRACE(message);
+            int closeCode = -1;
+            game::openPopup(scene(), game::EndExpLRecoverPop::create(), {.z = 1000}, [&](int code) {
+                closeCode = code;
+            }).init(kind);
+            wait(kPopupOpening);
+            EXPECT_THAT(texts(notice), ElementsAre(message));
+            const Node& words = find(anyText().in(notice));
+            EXPECT_LT(words.size().width, words.parent()->size().width);
+            EXPECT_LT(words.size().height, words.parent()->size().height);
+            closePopup(notice);
+            EXPECT_EQ(closeCode, 0);
+        }
+    }
 }
 
 TEST_F(SpecialFood, TheReminderIsSetForWhenAllAreBackAndGoesWithARefill) {
@@ -295,6 +310,18 @@ TEST_F(TalkLock, HoldsUntilItsPiecesHaveFallen) {
     EXPECT_EQ(count(piece), 0);
     EXPECT_TRUE(isEnabled(button()));
     expectHeld(3);
+}
+
+TEST_F(TalkLock, WhenPlayStopsAsItFallsTheButtonWaitsWithTheRestOfTheBar) {
+    startAt();
+    game::gdm().setUnlockTalk(true);
+    post("ce_TalkMenuUnlockUpdate");
+    tap(kSettingsButton);
+    wait(1.1s);
+    expectHeld(3);
+    EXPECT_FALSE(isEnabled(button()));
+    closePopup(ofClass("SettingPop"));
+    EXPECT_TRUE(isEnabled(button()));
 }
 
 }  // namespace

@@ -35,11 +35,6 @@ protected:
 
     int flashes() { return timesHeard("se_evolution.mp3"); }
 
-    std::vector<std::string> pictures(const std::string& pattern) {
-        std::vector<std::string> names;
-        for (const Node* node : all(withPicture(pattern))) names.push_back(*hosts::pictureOf(*node));
-        return names;
-    }
     std::vector<std::string> buttons() {
         std::vector<std::string> names;
         for (const auto& [name, look] : {std::pair{"left", leftArrow},
@@ -79,22 +74,22 @@ TEST_F(Story, TheSpeakerStandsLitAndInFrontAndPicturesComeAndGo) {
     const auto isLit = [&](const char* face) { return find(withPicture(face)).tint() == engine::kWhite; };
 
     EXPECT_THAT(
-        pictures("*story*"),
+        pictures(withPicture("*story*")),
         ElementsAre("story_image10.png", "chara_story_body_quin01.png", "chara_story_face_quin01_happy.png",
                     "chara_story_body_keeper.png", "chara_story_face_keeper_plain.png"));
     EXPECT_TRUE(isLit("*keeper_plain*"));
     EXPECT_FALSE(isLit("*quin01_happy*"));
 
     press(rightArrow);
-    EXPECT_THAT(pictures("*story_[fi]*"),
+    EXPECT_THAT(pictures(withPicture("*story_[fi]*")),
                 ElementsAre("chara_story_face_quin02_happy.png", "chara_story_face_keeper_sad.png"));
     EXPECT_TRUE(isLit("*keeper_sad*") && isLit("*quin02_happy*"));
 
     press(rightArrow);
-    EXPECT_THAT(pictures("*story_[fi]*"),
+    EXPECT_THAT(pictures(withPicture("*story_[fi]*")),
                 ElementsAre("story_image11.png", "chara_story_face_quin02_sad.png"));
     press(rightArrow);
-    EXPECT_THAT(pictures("*story_face*"), ElementsAre("chara_story_face_keeper_sad.png"));
+    EXPECT_THAT(pictures(withPicture("*story_face*")), ElementsAre("chara_story_face_keeper_sad.png"));
     EXPECT_FALSE(isLit("*keeper_sad*"));
 }
 
@@ -138,7 +133,7 @@ TEST_F(Story, WhatTheTablesLackIsReportedAndShownEmpty) {
 
     openWith({});
     EXPECT_THAT(buttons(), ElementsAre("close"));
-    EXPECT_THAT(pictures("chara_story*"), IsEmpty());
+    EXPECT_THAT(pictures(withPicture("chara_story*")), IsEmpty());
     player().returnToPlay();
 }
 

@@ -18,7 +18,7 @@ protected:
                  .emotion = 1000,
                  .saves = {{"TalkEvent", talksLeft}},
                  .store = {{"TimeNo7", int(kFirstEvening)}}});  // Or the talks would have come back by now.
-        tap(withPicture("main_ui_emo.png"));
+        tap(kTalkButton);
     }
     std::string badge() { return textOf(anyText().in(withPicture("talk_01.png"))); }
 };
@@ -90,7 +90,7 @@ TEST_F(Talk, TheAnswersAreShuffled) {
         onTop.insert(textOf(answers.tagged(2)));
         player().returnToPlay();
         player().stayAway(1h);
-        tap(withPicture("main_ui_emo.png"));
+        tap(kTalkButton);
     }
     EXPECT_EQ(onTop.size(), 3u);
 }
@@ -123,7 +123,7 @@ TEST_F(Talk, AWatchedVideoRefillsBehindTheCurtainAndAnUnwatchedOneEndsIt) {
     waitUntil(textBox);
     post("ce_MovieCompleteTalkRecover02", true);
     waitUntil(curtainButtons);
-    EXPECT_TRUE(sees(ofClass("GetPop").in(talk)));
+    EXPECT_TRUE(sees(kNotice.in(talk)));
     EXPECT_EQ(badge(), "Talks: 3");
 
     post("ce_MovieCompleteTalkRecover02", false);
