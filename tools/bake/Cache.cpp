@@ -53,8 +53,8 @@ Result<Bytes> Cache::obtain(const std::string& key, const std::function<Result<B
 
     auto made = make();
     if (!made) return made;
-    if (const auto kept = publishFile(folder_ / digestOf(key), *made + digestOf(*made)); !kept) {
-        return kept.failure();
+    if (const auto stored = publishFile(folder_ / digestOf(key), *made + digestOf(*made)); !stored) {
+        return stored.failure();
     }
     return made;
 }

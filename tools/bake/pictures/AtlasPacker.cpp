@@ -18,11 +18,14 @@ using Cells = std::vector<stbrp_rect>;  // A frame with its margins; the id is t
 constexpr int kWidthStep = 8;
 
 // No one order packs every set best, so each is tried, largest first.
-constexpr int (*kMeasures[])(const stbrp_rect&) = {
+using Measure = int (*)(const stbrp_rect&);
+constexpr Measure kMeasures[] = {
     [](const stbrp_rect& cell) { return cell.h; },
     [](const stbrp_rect& cell) { return cell.w; },
     [](const stbrp_rect& cell) { return cell.w * cell.h; },
 };
+
+constexpr int kHeuristics[] = {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight};
 
 int coveredArea(const Cells& cells) {
     int right = 0, bottom = 0;
@@ -47,8 +50,7 @@ std::optional<Cells> tightestLayout(Cells cells) {
     for (const auto measure : kMeasures) {
         std::ranges::stable_sort(cells, std::greater{}, measure);
         for (int width = kWidthStep; width <= kMaxAtlasSide; width += kWidthStep) {
-            for (int heuristic :
-                 {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            for (const int heuristic : kHeuristics) {
                 if (!place(cells, width, heuristic)) continue;
                 if (!best || coveredArea(cells) < coveredArea(*best)) best = cells;
             }

@@ -86,7 +86,7 @@ private:
                 .source = file,
                 .key = digestOf(encoding.name, kPictureRecipe, svgRendererVersion(), picture->digest()),
                 .make = [picture = *picture, encoding]() -> Result<Bytes> {
-                    if (const auto sound = picture.checkReferences(); !sound) return sound.failure();
+                    if (const auto whole = picture.checkReferences(); !whole) return whole.failure();
                     const auto image = renderSvg(picture.flattened());
                     return image ? encoding.encode(*image) : image.failure();
                 }};

@@ -18,6 +18,7 @@ constexpr double kVibratoHertz = 6.5;
 constexpr double kFormantWidthHertz = 450;
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr int kHarmonics = 7;
+constexpr int kOctave = 12;  // In semitones. Notes have MIDI's numbers.
 
 // Each vowel colours its note by lifting the harmonics near a frequency of its own.
 constexpr std::string_view kVowels = "aeiouy";
@@ -133,13 +134,15 @@ double noteOnScale(double home, int steps) {
     constexpr std::array kScale{0, 2, 4, 7, 9};
     constexpr int kSize = kScale.size();
     const int homeNote = static_cast<int>(home);
-    const int homeDegree = static_cast<int>(std::ranges::lower_bound(kScale, homeNote % 12) - kScale.begin());
-    const int degree = std::max(0, homeNote / 12 * kSize + homeDegree + steps);
-    return degree / kSize * 12 + kScale[degree % kSize];
+    const int homeDegree =
+        static_cast<int>(std::ranges::lower_bound(kScale, homeNote % kOctave) - kScale.begin());
+    const int degree = std::max(0, homeNote / kOctave * kSize + homeDegree + steps);
+    return degree / kSize * kOctave + kScale[degree % kSize];
 }
 
 double hertzOf(double note) {
-    return 440 * std::exp2((note - 69) / 12);
+    constexpr double kConcertA = 69, kConcertAHertz = 440;
+    return kConcertAHertz * std::exp2((note - kConcertA) / kOctave);
 }
 
 std::array<double, kHarmonics> harmonicsOf(char vowel, double hertz, double brightness) {

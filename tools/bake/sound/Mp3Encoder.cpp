@@ -21,6 +21,7 @@ std::vector<float> withOverlap(const Recording& loop) {
     const std::size_t overlap = kOverlapFrames * loop.channels;
     std::vector<float> extended(samples.size() + 2 * overlap);
     for (std::size_t i = 0; i < extended.size(); ++i) {
+        // Sample i - overlap, going round the loop, without ever dropping below zero.
         extended[i] = samples[(i + overlap * (samples.size() - 1)) % samples.size()];
     }
     return extended;
@@ -42,7 +43,8 @@ void skipOverlap(Bytes& file) {
     std::uint8_t* const tag = start + file.find("LAME");
 
     std::uint8_t* const skips = tag + kSkipsOffset;
-    const std::uint32_t both = (skips[0] << 16 | skips[1] << 8 | skips[2]) + kOverlapFrames * (1 << 12 | 1);
+    constexpr std::uint32_t kOverlapAtBothEnds = kOverlapFrames << 12 | kOverlapFrames;
+    const std::uint32_t both = (skips[0] << 16 | skips[1] << 8 | skips[2]) + kOverlapAtBothEnds;
     for (int i = 0; i < 3; ++i) skips[i] = both >> (16 - 8 * i);
 
     const std::uint16_t checksum = crc16({start, tag + kChecksumOffset});

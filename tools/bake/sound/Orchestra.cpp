@@ -21,6 +21,8 @@ constexpr int kMidiNoteOn = 0x90;
 constexpr int kMidiReverbSend = 91;
 constexpr int kMidiChannels = 16;
 constexpr int kReverbSend = 56;
+constexpr int kSoftestVelocity = 32;
+constexpr double kVelocitySpread = 0.625;
 
 struct Setting {
     const char* name;
@@ -70,7 +72,7 @@ Result<Bytes> toMidi(const Path& score) {
 int playGently(void* synth, fluid_midi_event_t* event) {
     const int velocity = fluid_midi_event_get_velocity(event);
     if (fluid_midi_event_get_type(event) == kMidiNoteOn && velocity > 0) {
-        fluid_midi_event_set_velocity(event, 32 + velocity * 5 / 8);
+        fluid_midi_event_set_velocity(event, kSoftestVelocity + static_cast<int>(velocity * kVelocitySpread));
     }
     return fluid_synth_handle_midi_event(synth, event);
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr float kPeakCeiling = 0.89f;  // -1 dB: encoding moves the peaks a little.
 constexpr float kFaint = 0.02f;        // Of the peak.
 constexpr std::size_t kLeadFrames = framesIn(0.002);
+constexpr std::size_t kFadeDivisor = 8;  // The last eighth of a trimmed sound fades out.
 constexpr std::size_t kMomentFrames = framesIn(0.4);
 
 struct Biquad {
@@ -75,7 +76,7 @@ void Recording::trim() {
     samples.resize(frameAt(std::find_if(samples.rbegin(), samples.rend(), isHeard).base()) * channels);
     samples.erase(samples.begin(), samples.begin() + (first - std::min(first, kLeadFrames)) * channels);
 
-    const std::size_t fade = samples.size() / 8;
+    const std::size_t fade = samples.size() / kFadeDivisor;
     for (std::size_t i = 0; i < fade; ++i) samples.rbegin()[i] *= static_cast<float>(i) / fade;
 }
 
