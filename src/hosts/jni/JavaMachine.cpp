@@ -150,7 +150,7 @@ JavaAnswer JavaMachine::call(const engine::JavaMethod& method, const Value::List
     if (env->ExceptionCheck()) return {Status::NoEnvironment};
 
     const LocalFrame frame(*env);
-    const JavaAnswer answer = frame ? callInFrame(*env, method, arguments) : JavaAnswer{Status::Threw};
+    JavaAnswer answer = frame ? callInFrame(*env, method, arguments) : JavaAnswer{Status::Threw};
     if (answer.status == Status::Threw && thrown) *thrown = takeException(*env);
     env->ExceptionClear();
     return answer;
