@@ -4,6 +4,7 @@
 
 #include "bake/Digest.h"
 #include "bake/Disk.h"
+#include "engine/core/Format.h"
 
 namespace bake {
 
@@ -43,7 +44,7 @@ Result<> AssetFolder::write(const Job& job, const Bytes& bytes) {
 
 Result<> AssetFolder::saveLedger() const {
     std::string text;
-    for (const auto& [output, stamp] : stamps_) text += output + '\t' + stamp + '\n';
+    for (const auto& [output, stamp] : stamps_) text += engine::formatted("%s\t%s\n", output, stamp);
     return publishFile(ledger_, text);
 }
 

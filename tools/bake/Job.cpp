@@ -5,7 +5,7 @@
 
 namespace bake {
 
-Job failedJob(std::string output, std::string source, Failure failure) {
+Job failedJob(std::string output, const std::string& source, const Failure& failure) {
     return {.output = std::move(output),
             .source = source,
             .key = digestOf("failure", source, failure.reason),

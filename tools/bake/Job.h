@@ -35,7 +35,7 @@ struct Job {
 using Jobs = std::vector<Job>;
 
 // Stands in for a job whose source is bad, so that the bake reports it and carries on with the rest.
-Job failedJob(std::string output, std::string source, Failure failure);
+Job failedJob(std::string output, const std::string& source, const Failure& failure);
 Job copyJob(std::string output, const Path& source);
 
 }  // namespace bake

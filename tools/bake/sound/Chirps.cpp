@@ -130,7 +130,7 @@ std::vector<Note> composeBriefly(std::vector<Clause> clauses, const Timbre& timb
 }
 
 // Voices keep to C, D, E, G and A, like the effects, and so agree with the music.
-double noteOnScale(double home, int steps) {
+int noteOnScale(double home, int steps) {
     constexpr std::array kScale{0, 2, 4, 7, 9};
     constexpr int kSize = kScale.size();
     const int homeNote = static_cast<int>(home);

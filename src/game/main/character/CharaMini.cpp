@@ -217,7 +217,7 @@ bool CharaMini::tapBegin(Vec2 point) {
 }
 
 void CharaMini::tapMove(Vec2 point) {
-    if (stroke_) checkTap(point);
+    checkTap(point);
 }
 
 void CharaMini::cancelTap() {
@@ -226,7 +226,7 @@ void CharaMini::cancelTap() {
 }
 
 void CharaMini::checkTap(Vec2 point) {
-    if (!stroke_->follow(point.x - body_->position().x)) return;
+    if (!stroke_ || !stroke_->follow(point.x - body_->position().x)) return;
     post(CUSTOM_EVENT_HEART_SHOW);
     setFaceForHeartLike();
     gdm().addNadeNadeCount();
