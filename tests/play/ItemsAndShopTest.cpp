@@ -53,7 +53,7 @@ TEST_F(Items, BonusTimeCostsFiveGems) {
     EXPECT_THAT(texts(kItemPopup), Contains(StartsWith("1,234,567 ")));
     tap(itemButton(kBonusTime));
     tap(itemButton(kBonusTime));
-    waitUntil(withText("Shake your device!"));
+    waitUntil(withText("Shake, or press Space!"));
     EXPECT_EQ(saved("ItemGem"), 1'234'562);
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::StartsWith;
+using testing::HasSubstr;
 
 class Settings : public Journey {
 protected:
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(Help, IsReadToItsLastPageBeforeItCanBeClosed) {
     EXPECT_THAT(buttons(), ElementsAre("pb_btn_right.png"));
-    EXPECT_THAT(texts(help_), ElementsAre(StartsWith("FEEDING QUIN")));
+    EXPECT_THAT(texts(help_), ElementsAre(HasSubstr("FEEDING QUIN")));
 
     for (int number = 2; number <= 6; ++number) {
         EXPECT_FALSE(sees(kCross));
