@@ -1,5 +1,7 @@
 #include "engine/widget/PageView.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,7 @@ void PageView::setShownPage(float page) {
 bool PageView::scrollPages(float distance) {
     const float before = shownPage_;
     setShownPage(before - distance / along(pageStep()));
+    pagesDragged_ += shownPage_ - before;
     return shownPage_ != before;
 }
 
@@ -54,7 +57,7 @@ void PageView::dragged(float distance) {
 }
 
 void PageView::released(float velocity) {
-    const float pagesDragged = shownPage_ - float(page_);
+    const float pagesDragged = std::exchange(pagesDragged_, 0);
     const float speedOnwards = along(pageStep()) > 0 ? -velocity : velocity;
     if (std::abs(speedOnwards) > kFlickSpeed) {
         scrollToPage(int(speedOnwards > 0 ? std::ceil(shownPage_) : std::floor(shownPage_)));

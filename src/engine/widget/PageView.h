@@ -43,6 +43,7 @@ private:
 
     int page_ = 0;
     float shownPage_ = 0;
+    float pagesDragged_ = 0;  // By the finger that is down, which may have caught them in mid-turn.
     bool settling_ = false;
     float turnThreshold_;
     DragDirection dragDirection_ = DragDirection::Left;

@@ -116,6 +116,17 @@ TEST_F(Widgets, PagesTurnAfterALongDragOrAFlickAndAlwaysSettle) {
     EXPECT_EQ(view.content().position().x, -700);
 }
 
+TEST_F(Widgets, ATapOnTurningPagesLetsThemFinishTheirTurn) {
+    PageView& view = scene.add(PageView::create({700, 700}));
+    for (int i = 0; i < 3; ++i) view.addPage();
+    view.setTurnThreshold(160);
+    view.scrollToPage(1);
+    wait(3 * kFrame);
+    tap({350, 350});
+    wait(1);
+    EXPECT_EQ(view.currentPage(), 1);
+}
+
 TEST_F(Widgets, AWebViewOnAHostWithoutOneReportsAFailedLoadAFrameLater) {
     std::string failed;
     scene.add(WebView::create({100, 100}, {.failed = [&](const std::string& url) { failed = url; }}))
