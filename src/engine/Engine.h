@@ -55,7 +55,6 @@ public:
     void enterForeground();
 
     float frameInterval() const { return frameInterval_; }
-    bool isAnimating() const { return animating_; }
     bool hasEnded() const { return ended_; }
     int exitCode() const { return exitCode_; }
 

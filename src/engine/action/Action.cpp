@@ -251,10 +251,6 @@ Action call(std::function<void()> callback) {
     return atOnce([callback = std::move(callback)](Node&) { callback(); });
 }
 
-Action appear() {
-    return atOnce([](Node& node) { node.setVisible(true); });
-}
-
 Action vanish() {
     return atOnce([](Node& node) { node.setVisible(false); });
 }

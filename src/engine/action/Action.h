@@ -71,7 +71,6 @@ Tween bounceOut(Tween tween);
 
 Action delay(float seconds);
 Action call(std::function<void()> callback);
-Action appear();
 Action vanish();
 Action place(Vec2 position);
 Action removeSelf();

@@ -11,11 +11,6 @@ bool isInked(Pixel pixel) {
     return pixel.a != 0;
 }
 
-Pixel premultiplied(Pixel p) {
-    const auto scale = [&](std::uint8_t channel) { return std::uint8_t((channel * p.a + 127) / 255); };
-    return p.a == 255 ? p : Pixel{scale(p.r), scale(p.g), scale(p.b), p.a};
-}
-
 Pixel straightened(Pixel p) {
     const auto scale = [&](std::uint8_t channel) {
         return std::uint8_t(std::min(255, (channel * 255 + p.a / 2) / p.a));
@@ -105,7 +100,9 @@ Result<Image> decodePng(std::string_view bytes) {
     png.format = PNG_FORMAT_RGBA;
     Image image(int(png.width), int(png.height));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return Failure{png.message};
-    for (Pixel& pixel : image.pixels) pixel = premultiplied(pixel);
+    for (Pixel& p : image.pixels) {
+        if (p.a != 255) p = premultiplied({p.r, p.g, p.b, p.a});
+    }
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Result.h"
 
 namespace engine {
@@ -20,6 +21,15 @@ struct Pixel {
 
     friend constexpr bool operator==(Pixel, Pixel) = default;
 };
+
+// `by` 255ths of a channel, to the nearest.
+constexpr std::uint8_t scaledChannel(int channel, int by) {
+    return std::uint8_t((channel * by + 127) / 255);
+}
+
+constexpr Pixel premultiplied(Colour c) {
+    return {scaledChannel(c.r, c.a), scaledChannel(c.g, c.a), scaledChannel(c.b, c.a), c.a};
+}
 
 // Whole pixels, counted from the top left.
 struct PixelRect {

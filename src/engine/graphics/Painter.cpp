@@ -7,9 +7,9 @@ namespace {
 
 // With premultiplied colours, light that covers nothing is added: both kinds share one batch.
 Pixel vertexColour(const Pen& pen) {
-    const Colour c = pen.colour;
-    const auto scale = [&](std::uint8_t channel) { return std::uint8_t((channel * c.a + 127) / 255); };
-    return {scale(c.r), scale(c.g), scale(c.b), pen.additive ? std::uint8_t(0) : c.a};
+    Pixel pixel = premultiplied(pen.colour);
+    if (pen.additive) pixel.a = 0;
+    return pixel;
 }
 
 bool covers(const Rect& outer, const Rect& inner) {

@@ -59,7 +59,6 @@ public:
     static Handle<ParticleSystem> create(std::string_view file) { return make<ParticleSystem>(file); }
     explicit ParticleSystem(std::string_view file);
 
-    void stopEmitting() { emitting_ = false; }
     void setRemovesItself(bool whenFinished) { removesItself_ = whenFinished; }
     void setMaxParticles(int count);
     std::size_t particleCount() const { return particles_.size(); }

@@ -38,11 +38,12 @@ float SceneStack::darkness() const {
 
 void SceneStack::advance(float seconds) {
     constexpr float kRoundingSlack = 1e-4f;
+    constexpr float kLongestFirstFrame = 1.0f / 60;
     if (!fade_ && !requests_.empty()) {
         Request request = std::move(requests_.front());
         requests_.pop_front();
         // This frame's time went into building the new scene; it should not eat the fade.
-        seconds = std::min(seconds, 1.0f / 60);
+        seconds = std::min(seconds, kLongestFirstFrame);
         begin(std::move(request));
     }
     if (!fade_) return;

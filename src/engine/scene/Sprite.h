@@ -17,7 +17,6 @@ public:
     // Shows only this part, counted from the picture's top left, and takes its size.
     void setCrop(const Rect& crop);
 
-    bool isFlipped() const { return flipped_; }
     void setFlipped(bool leftToRight) { flipped_ = leftToRight; }
 
     void draw(Painter& painter, const Pen& pen) override;

@@ -70,22 +70,17 @@ void press(const std::vector<Stamp>& stamps, const Bounds& bounds, std::vector<s
     }
 }
 
-std::uint8_t scaled(int value, int by) {
-    return static_cast<std::uint8_t>((value * by + 127) / 255);
-}
-
 // The pixel for each degree of coverage.
 std::array<Pixel, 256> shadesOf(Colour colour) {
     std::array<Pixel, 256> shades;
     for (int coverage = 0; coverage < 256; ++coverage) {
-        const std::uint8_t alpha = scaled(colour.a, coverage);
-        shades[coverage] = {scaled(colour.r, alpha), scaled(colour.g, alpha), scaled(colour.b, alpha), alpha};
+        shades[coverage] = premultiplied(colour.withAlpha(scaledChannel(colour.a, coverage)));
     }
     return shades;
 }
 
 Pixel over(Pixel front, Pixel back) {
-    const auto mix = [&](int f, int b) { return std::uint8_t(f + scaled(b, 255 - front.a)); };
+    const auto mix = [&](int f, int b) { return std::uint8_t(f + scaledChannel(b, 255 - front.a)); };
     return {mix(front.r, back.r), mix(front.g, back.g), mix(front.b, back.b), mix(front.a, back.a)};
 }
 

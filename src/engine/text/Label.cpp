@@ -14,11 +14,6 @@ void Label::setText(std::string_view text) {
     layOut();
 }
 
-void Label::setStyle(TextStyle style) {
-    style_ = std::move(style);
-    layOut();
-}
-
 void Label::setOutlinedColours(Colour fill, Colour outline) {
     fill_ = fill;
     outline_ = outline;

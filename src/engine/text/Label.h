@@ -20,7 +20,6 @@ public:
     // Costs nothing when the text is the same.
     void setText(std::string_view text);
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
     // A tint would colour both alike.
     void setOutlinedColours(Colour fill, Colour outline);
 

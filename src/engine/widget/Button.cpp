@@ -6,8 +6,7 @@ namespace engine {
 namespace {
 
 Colour greyed(Colour c) {
-    const auto dim = [](std::uint8_t channel) { return std::uint8_t(channel * kGrey.r / 255); };
-    return {dim(c.r), dim(c.g), dim(c.b), c.a};
+    return {scaledChannel(c.r, kGrey.r), scaledChannel(c.g, kGrey.g), scaledChannel(c.b, kGrey.b), c.a};
 }
 
 }  // namespace
