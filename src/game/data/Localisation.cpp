@@ -52,7 +52,7 @@ LOCALIZE_LANG getLocaLizedLanguageWithDB() {
 }
 
 std::string getLocalizedFileName(std::string_view base) {
-    const std::string name = std::string(base).append(languageOfTables().fileSuffix);
+    std::string name = std::string(base).append(languageOfTables().fileSuffix);
     logLine("ローカライズファイル名:%s", name);
     return name;
 }

@@ -133,7 +133,7 @@ enum class KEY_STAGE_PARAM {
     HeadPicture = 3,
     HairPicture = 4,
     FacePicture = 5,
-    FaceCount = 6,
+    FaceCount = 6,  // A number, as are the last three.
     FoodPicture = 7,
     FoodSound = 8,
     GaugeSound = 9,

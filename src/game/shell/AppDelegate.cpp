@@ -10,11 +10,13 @@ namespace {
 
 constexpr Size kSmallestCanvas{750, 1336};
 constexpr Size kLargestCanvas{1002, 1632};
+constexpr float kTallAspect = 0.5f;
+constexpr float kFrameSeconds = 1.0f / 60;
 
 Size canvasFor(Size surface) {
     const float aspect = surface.width / surface.height;
     logLine("画面表示基準:w[%f]h[%f] res[%f] ", surface.width, surface.height, aspect);
-    Size canvas{kSmallestCanvas.width, aspect < 0.5f ? kLargestCanvas.height : kSmallestCanvas.height};
+    Size canvas{kSmallestCanvas.width, aspect < kTallAspect ? kLargestCanvas.height : kSmallestCanvas.height};
     Vynmanager::SHOW_ALL(kSmallestCanvas.width, kLargestCanvas.width, kSmallestCanvas.height,
                          kLargestCanvas.height, aspect, canvas.width, canvas.height);
     return canvas;
@@ -46,7 +48,7 @@ bool AppDelegate::launched() {
 
     Engine& engine = Engine::current();
     engine.openSurface("Velloquin");
-    engine.setFrameInterval(1.0f / 60);
+    engine.setFrameInterval(kFrameSeconds);
     engine.setCanvasSize(canvasFor(host().surfaceSize()));
 
     InitScene::setLanguageToStore(options_.language);

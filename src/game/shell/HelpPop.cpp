@@ -19,6 +19,9 @@ constexpr int kPageTurnedEvent = 0;
 constexpr float kTurnThreshold = 160;
 constexpr float kArrowOffset = 326;
 constexpr Vec2 kTextPosition{360, 210};
+constexpr Size kTextBox{680, 320};
+constexpr Vec2 kDotsOffset{0, -568};  // From the middle of the canvas, like the next.
+constexpr Vec2 kCloseOffset{335, 580};
 
 // Languages in the Latin alphabet need more letters to say the same.
 float textSize() {
@@ -43,13 +46,12 @@ void HelpPop::initBackLayer() {
 
 void HelpPop::initPageView() {
     pages_ = &add(QBPageView::create(canvasSize()), kPages);
-    pages_->setAnchor(anchor::kBottomLeft);
     pages_->setTurnThreshold(kTurnThreshold);
 
     const ParamLoader::Texts texts = ParamLoader::getHelpText();
     const LabelStyle style{.size = textSize(),
                            .colour = COLOR_HELP_TEXT,
-                           .box = {680, 320},
+                           .box = kTextBox,
                            .align = Align::Left,
                            .verticalAlign = VerticalAlign::Top};
     for (int i = 0; i < kPageCount; ++i) {
@@ -59,21 +61,24 @@ void HelpPop::initPageView() {
     }
 
     pages_->initPageGuide(
-        page_, {.on = "on.png", .off = "off.png", .centre = fromCentre(0, -568), .spacing = 60, .z = 30});
+        page_,
+        {.on = "on.png", .off = "off.png", .centre = canvasCentre() + kDotsOffset, .spacing = 60, .z = 30});
     pages_->setSettledListener([this] { pageviewCallBackEnd(); });
     pages_->addRtEventListener([this](QBPageView::QBEventType) { pageviewCallBackMoving(); });
+    pages_->scrollToPage(page_);
 }
 
 void HelpPop::initMenu() {
     left_ = &addArrow(QBUI::createButtonPopLeft(fromCentre(-kArrowOffset, 0)), kLeftArrow, -1);
     right_ = &addArrow(QBUI::createButtonPopRight(fromCentre(kArrowOffset, 0)), kRightArrow, +1);
-    close_ = &add(QBUI::createButtonPopClose(fromCentre(335, 580)), kClose);
+    close_ = &add(QBUI::createButtonPopClose(canvasCentre() + kCloseOffset), kClose);
     onTap(*close_, {.sparkle = false}, [this] { close(); });
     setBtnVisible(true);
 }
 
 Button& HelpPop::addArrow(Handle<Button> arrow, Slot slot, int pagesOnward) {
-    return onTap(add(std::move(arrow), slot), [this, pagesOnward] {
+    const Vec2 restingPlace = arrow->position();
+    return onTap(add(std::move(arrow), slot), {.sparkleAt = restingPlace}, [this, pagesOnward] {
         setBtnVisible(false);
         pages_->scrollToPage(page_ + pagesOnward);
     });
@@ -87,8 +92,12 @@ void HelpPop::setBtnVisible(bool visible) {
 }
 
 void HelpPop::startArrowAnimation() {
-    startWiggling(*left_, Towards::Left);
-    startWiggling(*right_, Towards::Right);
+    setArrowAnimation(kLeftArrow.tag, Towards::Left);
+    setArrowAnimation(kRightArrow.tag, Towards::Right);
+}
+
+void HelpPop::setArrowAnimation(int tag, Towards first) {
+    startWiggling(*child(tag), first);
 }
 
 void HelpPop::stopArrowAnimation() {

@@ -1,6 +1,7 @@
 // The help: six full-screen pages, turned by a swipe or an arrow. Only the last one can be closed.
 #pragma once
 
+#include "game/toolkit/Motions.h"
 #include "game/toolkit/QBBaseLayer.h"
 #include "game/toolkit/QBPageView.h"
 
@@ -27,6 +28,7 @@ private:
     void initPageView();
     void initMenu();
     Button& addArrow(Handle<Button> arrow, Slot slot, int pagesOnward);
+    void setArrowAnimation(int tag, Towards first);
     void pageviewCallBackEnd();
     void pageviewCallBackMoving() { setBtnVisible(false); }
     void close();

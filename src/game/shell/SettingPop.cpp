@@ -12,6 +12,7 @@ constexpr Slot kText{.z = 30};
 constexpr Slot kClose{.z = 40};
 constexpr int kCloseCode = 2;
 
+constexpr float kTitleY = 666;
 constexpr float kCaptionX = 60;
 constexpr float kSliderX = 332;
 
@@ -50,7 +51,7 @@ SettingPop::SettingPop() : QBBasePopup("popup_m.png") {
 }
 
 void SettingPop::initTitle() {
-    picture().add(QBUI::createLabelKV(text(KEY_TEXT::SettingsTitle), middle(666), {.size = 40}), kText);
+    picture().add(QBUI::createLabelKV(text(KEY_TEXT::SettingsTitle), middle(kTitleY), {.size = 40}), kText);
 }
 
 void SettingPop::initMenu() {

@@ -1,7 +1,5 @@
 #include "game/toolkit/QBBaseLayer.h"
 
-#include "game/toolkit/QBUI.h"
-
 namespace game {
 namespace {
 

@@ -15,7 +15,7 @@ bool TapGuard::admit() {
 Button& onTap(Button& button, TapManner manner, std::function<void()> deed) {
     button.setTouchListener([&button, manner, deed = std::move(deed)](TouchPhase phase) {
         if (phase == TouchPhase::Began && manner.sparkle && button.parent()) {
-            ParticleController::tapIcon(*button.parent(), button.position());
+            ParticleController::tapIcon(*button.parent(), manner.sparkleAt.value_or(button.position()));
         } else if (phase == TouchPhase::Ended && (!manner.guard || manner.guard->admit())) {
             if (manner.sound) gam().seButton();
             deed();

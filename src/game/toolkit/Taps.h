@@ -1,6 +1,8 @@
 // How the game's buttons answer a finger: a sparkle as it lands; the button sound and the deed as it lifts.
 #pragma once
 
+#include <optional>
+
 #include "game/Prelude.h"
 
 namespace game {
@@ -27,7 +29,8 @@ private:
 struct TapManner {
     bool sparkle = true;
     bool sound = true;
-    TapGuard* guard = nullptr;  // A tap that it turns away is silent.
+    TapGuard* guard = nullptr;      // A tap that it turns away is silent.
+    std::optional<Vec2> sparkleAt;  // In the button's parent; else wherever the button then stands.
 };
 
 // Both return the button.

@@ -50,5 +50,18 @@ TEST_F(Popups, SwallowTouchesUntilTheyAreGoneAndReportOnlyTheFirstCode) {
     EXPECT_THAT(codes, ElementsAre(2, 1));
 }
 
+TEST_F(Popups, SoundAndCloseAtATouchOnlyWhenAskedTo) {
+    QBBasePopup& popup = open();
+    popup.touchEnd({});
+    EXPECT_THAT(codes, ElementsAre());
+    popup.setCloseSound(SE_BUTTON01);
+    popup.setCloseOnTouch(true);
+    popup.startClosePopup(2);
+    popup.touchEnd({});
+    wait(1);
+    EXPECT_THAT(codes, ElementsAre(1));
+    EXPECT_EQ(host.sounds.size(), 1);
+}
+
 }  // namespace
 }  // namespace game

@@ -18,6 +18,7 @@ constexpr Slot kPrivacyPopup{.z = 50, .tag = 7};
 
 constexpr float kPromptDelaySeconds = 1.0f;
 constexpr float kBlinkSeconds = 1.5f;
+constexpr int kMusicStage = 1;
 
 struct TitlePicture {
     LOCALIZE_LANG language;
@@ -82,7 +83,7 @@ void TitleLayer::showTitleChara() {
 }
 
 void TitleLayer::playBGM() {
-    if (UPDATE_INFO_ENABLED) playStageMusic(KEY_STAGE_PARAM::MainMusic, 1);
+    if (UPDATE_INFO_ENABLED) playStageMusic(KEY_STAGE_PARAM::MainMusic, kMusicStage);
 }
 
 void TitleLayer::showStart() {
