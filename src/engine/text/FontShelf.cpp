@@ -57,7 +57,7 @@ FontShelf::Face FontShelf::open(const std::optional<FontFile>& file) {
 FontShelf::Face FontShelf::openAsset(const std::string& name) {
     const auto path = files_.findAsset(name);
     if (!path) return nullptr;
-    for (int index = 0; const Face face = open(FontFile{*path, index}); ++index) {
+    for (int index = 0; Face face = open(FontFile{*path, index}); ++index) {
         if (face->family().ends_with(regionSuffix_)) return face;
     }
     Face first = open(FontFile{*path});

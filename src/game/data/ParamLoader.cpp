@@ -67,7 +67,7 @@ public:
     std::strong_ordering compareTo(Key key) const {
         int column = 0;
         for (const int wanted : key) {
-            if (const auto order = number(column++) <=> wanted; order != 0) return order;
+            if (const auto order = number(column++) <=> wanted; std::is_neq(order)) return order;
         }
         return std::strong_ordering::equal;
     }
@@ -83,8 +83,8 @@ std::vector<Row> rowsOf(const Texts& lines, Key key = {}) {
         if (line.empty()) continue;
         Row row(line);
         const auto order = row.compareTo(key);
-        if (order > 0) break;
-        if (order == 0) rows.push_back(std::move(row));
+        if (std::is_gt(order)) break;
+        if (std::is_eq(order)) rows.push_back(std::move(row));
     }
     return rows;
 }

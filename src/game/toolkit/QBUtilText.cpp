@@ -48,7 +48,8 @@ int QBUtil::round_n(int value, int n) {
     constexpr int kBeyondEveryInt = 12;
     long long unit = 1;
     for (int digit = 1; digit < std::min(n, kBeyondEveryInt); ++digit) unit *= 10;
-    return saturatedInt(static_cast<double>((value + unit / 2) / unit * unit));
+    const long long rounded = (value + unit / 2) / unit * unit;
+    return saturatedInt(static_cast<double>(rounded));
 }
 
 std::vector<std::string> QBUtil::separateString(std::string_view text) {
