@@ -19,7 +19,7 @@ constexpr const char* kDot = R"~(<rect x="2" y="3" width="4" height="5" fill="va
 
 class Pictures : public testing::Test {
 protected:
-    Pictures() { folder.write("art/shared/palette.css", ":root { --gold: #ff8000; --mint: #00ff80; }"); }
+    Pictures() { folder.write("art/common/palette.css", ":root { --gold: #ff8000; --mint: #00ff80; }"); }
 
     void draw(const std::string& name, const std::string& body, int side = 10) {
         const std::string size = '"' + std::to_string(side) + '"';
@@ -40,10 +40,10 @@ protected:
 };
 
 TEST_F(Pictures, LibrariesNestAndLendTheirShapesWithoutBeingDrawn) {
-    draw("shared/dots.svg", R"(<xi:include href="things.svg"/><g id="dot">)" + std::string(kDot) + "</g>");
-    draw("shared/things.svg", R"(<xi:include href="dots.svg"/><use id="thing" href="#dot"/>
+    draw("common/dots.svg", R"(<xi:include href="things.svg"/><g id="dot">)" + std::string(kDot) + "</g>");
+    draw("common/things.svg", R"(<xi:include href="dots.svg"/><use id="thing" href="#dot"/>
                                  <rect width="10" height="10"/><use id="unused" href="#from-elsewhere"/>)");
-    draw("loose/Deep/thing.svg", R"(<xi:include href="../../shared/things.svg"/><use href="#thing" x="1"/>)");
+    draw("loose/Deep/thing.svg", R"(<xi:include href="../../common/things.svg"/><use href="#thing" x="1"/>)");
     ASSERT_THAT(run().problems, IsEmpty());
 
     const auto picture = engine::decodePng(asset("Deep/thing.png"));
@@ -72,17 +72,17 @@ TEST_F(Pictures, EveryAtlasIsWrittenAndItsFramesAreTrimmed) {
 }
 
 TEST_F(Pictures, FollowTheirLibrariesColoursAndKeyAndEndAsAFreshBakeWould) {
-    const std::string body = R"(<xi:include href="../../shared/dots.svg"/><use href="#dot"/>)";
-    draw("shared/dots.svg", "<g id='dot'/>");
+    const std::string body = R"(<xi:include href="../../common/dots.svg"/><use href="#dot"/>)";
+    draw("common/dots.svg", "<g id='dot'/>");
     draw("loose/Deep/a.svg", body);
     draw("atlas/tex_ui_main/b.svg", body);
     run();
 
-    draw("shared/dots.svg", "<g id='dot'>" + std::string(kDot) + "</g>");
+    draw("common/dots.svg", "<g id='dot'>" + std::string(kDot) + "</g>");
     EXPECT_EQ(run().written, 3);
-    folder.write("art/shared/palette.css", ":root { --gold: #ff8000; --coral: red; }");
+    folder.write("art/common/palette.css", ":root { --gold: #ff8000; --coral: red; }");
     EXPECT_EQ(run().written, 0) << "no picture uses those colours";
-    folder.write("art/shared/palette.css", ":root { --gold: yellow; }");
+    folder.write("art/common/palette.css", ":root { --gold: yellow; }");
     EXPECT_EQ(run().written, 3);
     key[3] = 5;
     EXPECT_EQ(run().written, std::ssize(kAtlasNames));
@@ -104,16 +104,16 @@ TEST_F(Pictures, ABadSourceIsNamedWithTheReason) {
         {"loose/a.svg", "<!-- two\nlines -->\n<g></h>", "line 4: "},
         {"loose/a.svg", "<g x='1' x='2'/>", "XML parse error"},
         {"loose/a.svg", R"(<xi:include href="gone.svg"/>)", "gone.svg: there is no such file"},
-        {"loose/a.svg", "<xi:include href='../shared/holed.svg'/>", "an include is written"},
+        {"loose/a.svg", "<xi:include href='../common/holed.svg'/>", "an include is written"},
         {"loose/a.svg", "<use href='#nobody'/>", "nothing has the id #nobody"},
-        {"loose/a.svg", R"(<xi:include href="../shared/holed.svg"/><use href="#holed"/>)",
+        {"loose/a.svg", R"(<xi:include href="../common/holed.svg"/><use href="#holed"/>)",
          "#paint, used in holed.svg"},
         {"loose/a.svg", "", "needs a width", 0},
         {"loose/a.svg", "", "longer than 4096", 99999},
         {"atlas/tex_ui_promo/taken.svg", "", "tex_ui_main/taken.svg"},
         {"atlas/tex_ui_mian/a.svg", "", "no atlas called tex_ui_mian"},
     };
-    draw("shared/holed.svg", "<g id='holed'><rect fill='url(#paint)'/></g>");
+    draw("common/holed.svg", "<g id='holed'><rect fill='url(#paint)'/></g>");
     draw("atlas/tex_ui_main/taken.svg", kDot);
     for (const auto& [file, body, reason, side] : cases) {
         draw(file, body, side);

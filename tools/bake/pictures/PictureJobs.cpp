@@ -67,7 +67,7 @@ constexpr Encoding kFrame{"frame", encodeFrame};
 class PicturePlanner {
 public:
     PicturePlanner(const Path& art, const engine::TextureKey& key, Jobs& jobs)
-        : art_(art), key_(key), jobs_(jobs), sources_(art / "shared/palette.css") {}
+        : art_(art), key_(key), jobs_(jobs), sources_(art / "common/palette.css") {}
 
     void plan() {
         for (const Path& file : filesUnder(art_ / "loose", ".svg")) {
