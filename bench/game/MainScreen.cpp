@@ -10,7 +10,7 @@ namespace bench {
 namespace {
 
 constexpr int kWarmUpFrames = 200;  // The software driver compiles its shaders in the first ones.
-constexpr int kFrames = 600;
+constexpr std::size_t kFrames = 600;
 
 struct Floor {
     int foods;
@@ -39,28 +39,28 @@ void measureFloor(const std::string& language, const Floor& floor, Report& repor
     for (int frame = 0; frame < kWarmUpFrames; ++frame) bareLoop.drawFrame();
 
     // Turn and turn about, so that both meet the same load.
-    Milliseconds update{}, whole{}, bare{};
+    std::vector<Milliseconds> updates, frames, bareFrames;
+    std::vector<std::size_t> allocations;
     int drawCalls = 0;
-    std::vector<std::size_t> allocations(kFrames);
-    for (std::size_t& allocated : allocations) {
+    while (frames.size() < kFrames) {
         const std::size_t before = allocationsSoFar();
         const Frame frame = sitting.runFrame();
-        allocated = allocationsSoFar() - before;
-        update += frame.update / kFrames;
-        whole += frame.whole / kFrames;
+        allocations.push_back(allocationsSoFar() - before);
+        updates.push_back(frame.update);
+        frames.push_back(frame.whole);
         drawCalls = std::max(drawCalls, frame.drawn.drawCalls);
-        bare += bareLoop.drawFrame() / kFrames;
+        bareFrames.push_back(bareLoop.drawFrame());
     }
-    std::ranges::sort(allocations);
 
     using engine::formatted;
     report.heading(formatted("Main screen, %d foods", floor.foods));
     report.add({"building it", building.count(), "ms", 50});
-    report.add({"update", update.count() * 1000, "us", floor.updateMicroseconds});
-    report.add({"frame", whole.count(), "ms", bare.count(), "the target is a bare SDL loop's"});
+    report.add({"median update", median(updates).count() * 1000, "us", floor.updateMicroseconds});
+    report.add({"median frame", median(frames).count(), "ms", median(bareFrames).count(),
+                "the target is a bare SDL loop's"});
     report.add(
         {"draw calls", double(drawCalls), "", 30, formatted("the bare loop makes %d", bareLoop.drawCalls())});
-    report.add({"allocations in a quiet frame", double(allocations[kFrames / 2]), "", 0,
+    report.add({"allocations in a quiet frame", double(median(allocations)), "", 0,
                 formatted("%d of %d frames make none", std::ranges::count(allocations, 0u), kFrames)});
 }
 

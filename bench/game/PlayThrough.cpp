@@ -16,34 +16,20 @@ constexpr Milliseconds kFrameBudget{16};
 constexpr std::size_t kWorstShown = 3;
 constexpr int kOpeningEntry = 100;  // In the data book.
 
-class FrameRecord {
+// The worst few frames by one measure, and what was on the screen.
+class WorstFrames {
 public:
-    void add(const Frame& frame) {
-        if (frame.changesScene) {
-            worstOfSceneChanges_ = std::max(worstOfSceneChanges_, frame.whole);
-            return;
-        }
-        times_.push_back(frame.whole);
-        if (frame.whole <= worst_.back().time) return;
-        worst_.back() = {frame.whole,
-                         formatted("%s; update %.1f ms", describeScreen(), frame.update.count())};
+    void add(Milliseconds time, const Frame& frame) {
+        if (time <= worst_.back().time) return;
+        worst_.back() = {time, formatted("%s; update %.1f ms", describeScreen(), frame.update.count())};
         std::ranges::sort(worst_, std::greater(), &Moment::time);
     }
 
-    void addTo(Report& report) {
-        std::ranges::sort(times_);
-        const auto late =
-            std::ranges::count_if(times_, [](Milliseconds time) { return time > kFrameBudget; });
-        report.add({"median frame",
-                    times_[times_.size() / 2].count(),
-                    "ms",
-                    {},
-                    formatted("of %d, with %d over the target", times_.size(), late)});
+    void addTo(Report& report, std::string_view what, std::optional<double> target) const {
         for (const Moment& moment : worst_) {
-            report.add({&moment == &worst_.front() ? "worst frame outside scene changes" : "  and the next",
-                        moment.time.count(), "ms", kFrameBudget.count(), moment.screen});
+            report.add({std::exchange(what, "  and the next"), moment.time.count(), "ms",
+                        std::exchange(target, {}), moment.screen});
         }
-        report.add({"worst frame of a scene change", worstOfSceneChanges_.count(), "ms"});
     }
 
 private:
@@ -52,8 +38,38 @@ private:
         std::string screen;
     };
 
-    std::vector<Milliseconds> times_;
     std::vector<Moment> worst_{kWorstShown};
+};
+
+class FrameRecord {
+public:
+    void add(const Frame& frame) {
+        if (frame.changesScene) {
+            worstOfSceneChanges_ = std::max(worstOfSceneChanges_, frame.whole);
+            return;
+        }
+        times_.push_back(frame.whole);
+        longest_.add(frame.whole, frame);
+        busiest_.add(frame.ownWork, frame);
+    }
+
+    void addTo(Report& report) const {
+        const auto late =
+            std::ranges::count_if(times_, [](Milliseconds time) { return time > kFrameBudget; });
+        report.add({"median frame",
+                    median(times_).count(),
+                    "ms",
+                    {},
+                    formatted("of %d, with %d over the target", times_.size(), late)});
+        longest_.addTo(report, "worst frame outside scene changes", kFrameBudget.count());
+        busiest_.addTo(report, "most work on the game's own thread", {});
+        report.add({"worst frame of a scene change", worstOfSceneChanges_.count(), "ms"});
+    }
+
+private:
+    std::vector<Milliseconds> times_;
+    WorstFrames longest_;
+    WorstFrames busiest_;
     Milliseconds worstOfSceneChanges_{};
 };
 

@@ -1,10 +1,18 @@
 // Prints figures beside their targets, and remembers whether one was missed.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace bench {
+
+template <class T>
+T median(std::vector<T> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
 
 class Report {
 public:

@@ -1,5 +1,6 @@
 #include "Sitting.h"
 
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -9,6 +10,12 @@ namespace bench {
 namespace {
 
 constexpr std::chrono::nanoseconds kFrameInterval{std::nano::den / hosts::Driver::kFramesPerSecond};
+
+Milliseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 hosts::Surface& surfaceOf(hosts::Driver& driver) {
     const auto surface = driver.host().surface();
@@ -32,10 +39,12 @@ Frame Sitting::runFrame() {
 
 Frame Sitting::drawFrame() {
     Frame frame{.update = driver_.takeWorkTime() + std::exchange(launchTime_, {})};
+    const Milliseconds workBefore = threadTime();
     const auto start = Clock::now();
     frame.drawn = driver_.engine().draw();
     surface_.finish();
     frame.whole = frame.update + (Clock::now() - start);
+    frame.ownWork = frame.update + (threadTime() - workBefore);
 
     const bool changing = engine::scenes().isChanging();
     frame.changesScene = std::exchange(wasChangingScene_, changing) || changing;

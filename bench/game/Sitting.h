@@ -19,6 +19,8 @@ inline constexpr engine::Size kSurfaceSize{540, 960};
 struct Frame {
     Milliseconds update{};  // With the touches that came before it.
     Milliseconds whole{};
+    // The update, and this thread's processor time in drawing: what a busy machine distorts least.
+    Milliseconds ownWork{};
     engine::DrawStats drawn;
     bool changesScene = false;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/storage/Files.h"
+
 namespace engine {
 namespace {
 
@@ -22,8 +24,8 @@ struct Png : png_image {
     Png() : png_image{.version = PNG_IMAGE_VERSION} {}
     ~Png() { png_image_free(this); }
 
-    Result<> readHeader(std::string_view bytes) {
-        if (!png_image_begin_read_from_memory(this, bytes.data(), bytes.size())) return Failure{message};
+    Result<> check(bool headerWasRead) const {
+        if (!headerWasRead) return Failure{message};
         if (width > Image::kMaxSide || height > Image::kMaxSide) return Failure{"the picture is too large"};
         return {};
     }
@@ -85,18 +87,20 @@ Image Image::cropped(const PixelRect& area) const {
     return piece;
 }
 
-Result<PackedImage> openPng(std::string bytes) {
-    constexpr std::string_view kLastChunk = "IEND\xAE\x42\x60\x82";
+Result<PackedImage> openPng(std::string path) {
     Png png;
-    if (const Result<> header = png.readHeader(bytes); !header) return header.failure();
-    if (bytes.rfind(kLastChunk) == std::string::npos) return Failure{"the picture is cut short"};
-    return PackedImage{int(png.width), int(png.height),
-                       [bytes = std::move(bytes)] { return decodePng(bytes); }};
+    const Result<> header = png.check(png_image_begin_read_from_file(&png, path.c_str()));
+    if (!header) return header.failure();
+    return PackedImage{int(png.width), int(png.height), [path = std::move(path)] {
+                           const Result<std::string> bytes = readFile(path);
+                           return bytes ? decodePng(*bytes) : bytes.failure();
+                       }};
 }
 
 Result<Image> decodePng(std::string_view bytes) {
     Png png;
-    if (const Result<> header = png.readHeader(bytes); !header) return header.failure();
+    const Result<> header = png.check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
+    if (!header) return header.failure();
     png.format = PNG_FORMAT_RGBA;
     Image image(int(png.width), int(png.height));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return Failure{png.message};

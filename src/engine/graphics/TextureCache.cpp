@@ -6,19 +6,21 @@
 namespace engine {
 namespace {
 
-// For pictures that nobody holds: two that fill the screen, and a few popups.
-constexpr float kSpareBytes = 16 << 20;
+// For pictures that nobody holds: one that fills the screen, or a few popups.
+constexpr float kSpareBytes = 8 << 20;
 
 Rect toRect(const PixelRect& r) {
     return {float(r.x), float(r.y), float(r.width), float(r.height)};
 }
 
+Result<PackedImage> openAtlasFile(const std::string& path, const TextureKey& key) {
+    const Result<std::string> bytes = readFile(path);
+    return bytes ? openAtlas(*bytes, key) : bytes.failure();
+}
+
 Result<Picture> openPicture(const std::optional<std::string>& path, const TextureKey& key) {
     if (!path) return Picture{};
-    Result<std::string> bytes = readFile(*path);
-    if (!bytes) return bytes.failure();
-    Result<PackedImage> packed =
-        path->ends_with(".pvr.ccz") ? openAtlas(*bytes, key) : openPng(std::move(*bytes));
+    Result<PackedImage> packed = path->ends_with(".pvr.ccz") ? openAtlasFile(*path, key) : openPng(*path);
     if (!packed) return packed.failure();
     return Picture::whole(make<Texture>(std::move(*packed), *path));
 }

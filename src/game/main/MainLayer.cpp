@@ -38,6 +38,8 @@ constexpr Slot kSpecialFoodPicture{.z = 310, .tag = 8};
 constexpr Slot kSpecialFoodRefill{.z = 1000, .tag = 22};
 constexpr Slot kTalkRefill{.z = 1000, .tag = 21};
 
+constexpr float kTitleGoneSeconds = 1.0f;
+
 // Makes a part, hands it its arguments if it takes any, and adds it.
 template <class Part, class... Args>
 Part* addPart(Node& screen, Slot slot, Args&&... args) {
@@ -76,6 +78,8 @@ void MainLayer::init(FromType from) {
     initChildren();
     checkStart();
     readyPictures_ = readyPicturesFor(stage_);
+    if (from == FromType::FROM_TITLE)
+        runAfter(kTitleGoneSeconds, [] { InitScene::sharedInstance().dropScreens(); });
 }
 
 void MainLayer::initStageParam() {

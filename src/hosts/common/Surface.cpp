@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/graphics/Renderer.h"
+
 namespace hosts {
 namespace {
 
@@ -33,6 +35,23 @@ engine::Size sizeForDisplay() {
 
 Failure sdlFailure(const std::string& what) {
     return {what + ": " + SDL_GetError()};
+}
+
+// A graphics driver compiles a shader when it first meets a kind of quad, and would stall that frame.
+void drawEveryKindOfQuad(SDL_Renderer* device) {
+    constexpr engine::Rect kCorner{0, 0, 3, 3};
+    engine::Image image(3, 3);
+    std::ranges::fill(image.pixels, engine::Pixel{0, 0, 0, 255});
+    const auto picture = engine::Picture::whole(engine::make<engine::Texture>(std::move(image)));
+
+    engine::Painter painter;
+    painter.begin({0, 0, 8, 8}, {0, 0, 8, 8});
+    for (const engine::Colour colour : {engine::kBlack, engine::kBlack.withAlpha(128)}) {
+        painter.fill(kCorner, {.colour = colour});
+        painter.draw(picture, kCorner, {.colour = colour});
+    }
+    engine::Renderer(device).show(painter);
+    SDL_RenderFlush(device);
 }
 
 }  // namespace
@@ -83,6 +102,7 @@ engine::Result<> Surface::create(engine::Size size, unsigned windowFlags, unsign
     renderer_ = SDL_CreateRenderer(window_, -1,
                                    rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) return sdlFailure("cannot draw with OpenGL");
+    drawEveryKindOfQuad(renderer_);
     return {};
 }
 

@@ -175,7 +175,7 @@ TEST_F(Drawing, PicturesThatNobodyHoldsAreNotKeptForEver) {
     for (const char letter : std::string("abcdefghijklmnop")) {
         host.assets.write(std::string{letter}, large);
         ASSERT_TRUE(textures().file(std::string{letter}));
-        EXPECT_LE(Texture::liveCount(), before + 5);
+        EXPECT_LE(Texture::liveCount(), before + 3);
     }
     EXPECT_EQ(textures().file("white.png").texture, held.texture);
 }
@@ -199,7 +199,7 @@ TEST_F(Drawing, APictureWithDamagedPixelsKeepsItsSizeAndShowsNothing) {
 }
 
 TEST_F(Drawing, APictureThatCannotBeHadIsReportedOnceAndStillAnswersItsListener) {
-    host.assets.write("cut.png", host.assets.read("white.png").substr(0, 60));
+    host.assets.write("cut.png", host.assets.read("white.png").substr(0, 20));
     textures().setKey({9, 9, 9, 9});
     std::vector<bool> loaded;
     for (const char* name : {"gone.png", "gone.png", "cut.png", "atlas.pvr.ccz", "white.png"}) {

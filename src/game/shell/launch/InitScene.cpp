@@ -154,6 +154,11 @@ void InitScene::showTitle() {
     add(TitleLayer::create(), kTitle);
 }
 
+void InitScene::dropScreens() {
+    removeChild(kSplash.tag);
+    removeChild(kTitle.tag);
+}
+
 void InitScene::loadInitialTexture(std::string_view frameList) {
     logLine("LoadTexture:[%s]", frameList);
     textures().addFrames(frameList);

@@ -35,6 +35,8 @@ public:
     // Whether the services exist.
     bool getStandup() const { return standup_; }
     void setStandup() { standup_ = true; }
+    // Once the game is pushed over this scene it never shows again, and its pictures only take up memory.
+    void dropScreens();
 
     void endSplashFollow();
     static void loadInitialTexture(std::string_view frameList);
