@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/storage/Files.h"
 #include "hosts/drive/NodeFacts.h"
 
 namespace bench {
@@ -30,7 +31,10 @@ Sitting::Sitting(const std::string& language)
                .assetsFolder = VELLOQUIN_ASSETS,
                .size = kSurfaceSize,
                .language = language}),
-      surface_(surfaceOf(driver_)) {}
+      surface_(surfaceOf(driver_)) {
+    heap_.startWarming();
+    engine::files().writeSavesInBackground();
+}
 
 Frame Sitting::runFrame() {
     driver_.runFrame();
@@ -58,10 +62,11 @@ void Sitting::keepRealTime() {
 
 std::vector<Frame> Sitting::runUntil(const play::Look& look) {
     std::vector<Frame> frames;
-    do {
+    // A late frame is made up for, as it is where time goes by the clock.
+    for (auto due = Clock::now(); seen(look).empty(); due += kFrameInterval) {
+        std::this_thread::sleep_until(due);
         frames.push_back(runFrame());
-        keepRealTime();
-    } while (seen(look).empty());
+    }
     return frames;
 }
 

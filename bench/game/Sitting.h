@@ -1,10 +1,12 @@
-// The real game on a fresh save folder, with every frame drawn to completion and timed.
+// The real game on a fresh save folder, with every frame drawn to completion and timed. Memory and saves are
+// handled as the desktop host does.
 #pragma once
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "hosts/common/WarmHeap.h"
 #include "hosts/drive/Driver.h"
 #include "play/Player.h"
 #include "support/TempFolder.h"
@@ -41,6 +43,7 @@ public:
     std::vector<Frame> runUntil(const play::Look& look);
 
 private:
+    hosts::WarmHeap heap_;
     Clock::time_point launchedAt_ = Clock::now();
     support::TempFolder saves_;
     hosts::Driver driver_;

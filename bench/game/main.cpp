@@ -3,7 +3,6 @@
 #include <map>
 
 #include "Measurements.h"
-#include "hosts/common/WarmHeap.h"
 
 int main(int argc, char** argv) {
     const std::map<std::string_view, decltype(&bench::measureStartUp)> measurements{
@@ -16,7 +15,6 @@ int main(int argc, char** argv) {
         std::cerr << "Usage: velloquin-game-bench start-up|main-screen|play-through|minimised LANGUAGE\n";
         return 2;
     }
-    const hosts::WarmHeap heap;  // As the desktop host has.
     bench::Report report;
     measurements.at(argv[1])(argv[2], report);
     return report.missedAny() ? 1 : 0;

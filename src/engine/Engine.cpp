@@ -164,6 +164,7 @@ void Engine::enterBackground() {
     input_.cancelTouch();
     if (app_) app_->enteredBackground();
     audio().setSuspended(true);
+    files().finishWriting();  // A program in the background may be killed at any moment.
 }
 
 void Engine::enterForeground() {

@@ -116,6 +116,7 @@ int AudioPlayer::play(const std::string& file, bool loop, float volume) {
         {.id = id, .file = file, .loops = loop, .volume = volume, .secondsLeft = clip->seconds()});
     if (Mixer* mixer = impl_->mixer()) mixer->play(id, clip->openStream(), loop, volume);
     impl_->host.soundStarted(file, loop, volume);
+    if (loop) forget(file);  // Music is large and seldom starts; its stream holds it while it plays.
     return id;
 }
 

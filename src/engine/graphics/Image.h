@@ -67,8 +67,8 @@ struct PackedImage {
     std::function<Result<Image>()> unpack;  // Safe on any thread.
 };
 
-// Checks only how the file begins and ends.
-Result<PackedImage> openPng(std::string bytes);
+// Reads only the header; the rest of the file waits until it is unpacked.
+Result<PackedImage> openPng(std::string path);
 Result<Image> decodePng(std::string_view bytes);
 Result<std::string> encodePng(const Image& image);
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "engine/storage/PropertyList.h"
 
 namespace engine {
@@ -111,6 +112,8 @@ Result<> replaceFile(const std::string& path, std::string_view content) {
 
 Files::Files(Host& host) : host_(host), folders_(host.folders()) {}
 
+Files::~Files() = default;
+
 bool Files::hasAsset(std::string_view name) const {
     std::error_code ignored;
     return std::filesystem::is_regular_file(pathInside(folders_.assets, name), ignored);
@@ -155,6 +158,7 @@ std::string Files::savePath(std::string_view name) const {
 }
 
 bool Files::hasSave(std::string_view name) const {
+    finishWriting();
     return exists(savePath(name));
 }
 
@@ -172,10 +176,26 @@ Value::Map Files::readSave(std::string_view name) {
     return {};
 }
 
-bool Files::writeSave(std::string_view name, const Value::Map& map) {
-    const Result<> outcome = replaceFile(savePath(name), writePropertyList(map));
-    if (!outcome) logLine("Cannot write %s: %s", name, outcome.failure().reason);
-    return static_cast<bool>(outcome);
+void Files::writeSave(std::string_view name, const Value::Map& map, std::function<void(bool)> done) {
+    auto write = [name = std::string(name), path = savePath(name), content = writePropertyList(map),
+                  done = std::move(done)] {
+        const Result<> outcome = replaceFile(path, content);
+        if (!outcome) logLine("Cannot write %s: %s", name, outcome.failure().reason);
+        if (done) done(static_cast<bool>(outcome));
+    };
+    if (writer_) {
+        writer_->add(std::move(write));
+    } else {
+        write();
+    }
+}
+
+void Files::writeSavesInBackground() {
+    writer_ = std::make_unique<Worker>();
+}
+
+void Files::finishWriting() const {
+    if (writer_) writer_->finish();
 }
 
 void Files::backUpSave(std::string_view name) {

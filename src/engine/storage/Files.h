@@ -1,6 +1,8 @@
 // The game's two folders: assets to read and saves to write. No name reaches outside its folder.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +14,8 @@
 
 namespace engine {
 
+class Worker;
+
 // Safe on any thread.
 Result<std::string> readFile(const std::string& path);
 // A kill at any moment leaves the old file or the new one, and so does a failure.
@@ -20,6 +24,7 @@ Result<> replaceFile(const std::string& path, std::string_view content);
 class Files {
 public:
     explicit Files(Host& host);
+    ~Files();
 
     bool hasAsset(std::string_view name) const;
     // These two report an asset that is not there.
@@ -37,14 +42,21 @@ public:
     bool hasSave(std::string_view name) const;
     // Empty when there is no such file. One that cannot be parsed is moved aside, as NAME.damaged.
     Value::Map readSave(std::string_view name);
-    bool writeSave(std::string_view name, const Value::Map& map);
+    // A failure is logged. `done` hears whether it worked, on whichever thread did the writing.
+    void writeSave(std::string_view name, const Value::Map& map, std::function<void(bool)> done = {});
     // Copies a save, if there is one, to NAME.backup. Like NAME.damaged, never over an earlier such file.
     void backUpSave(std::string_view name);
+
+    // For a host with frames to keep up, since a busy disk can take several of them to sync a file. Saves are
+    // still written in order, and before one is read or this is destroyed.
+    void writeSavesInBackground();
+    void finishWriting() const;
 
 private:
     Host& host_;
     Folders folders_;
     std::set<std::string, std::less<>> reported_;
+    std::unique_ptr<Worker> writer_;
 };
 
 }  // namespace engine

@@ -103,8 +103,9 @@ Value::Map GameDM::LoadBundlePlist(std::string_view name) {
 }
 
 void GameDM::save(const Value::Map& map, std::string_view name) {
-    const bool written = files().writeSave(name, map);
-    logLine(written ? "Data Save:[Success]:%s" : "Data Save:[Faild!!]:%s", files().savePath(name));
+    files().writeSave(name, map, [path = files().savePath(name)](bool written) {
+        logLine(written ? "Data Save:[Success]:%s" : "Data Save:[Faild!!]:%s", path);
+    });
 }
 
 bool GameDM::loadFile(SaveFile file) {

@@ -10,7 +10,7 @@
 namespace hosts {
 namespace {
 
-constexpr std::size_t kHeapBytes = 160 << 20;
+constexpr std::size_t kHeapBytes = 168 << 20;
 constexpr std::size_t kHugePageBytes = 2 << 20;
 
 // One heap for every thread and every size, which never shrinks.
@@ -28,8 +28,10 @@ std::uintptr_t growHeap() {
 
 }  // namespace
 
-WarmHeap::WarmHeap() {
-    if (!keepFreedMemory()) return;
+WarmHeap::WarmHeap() : keepsFreedMemory_(keepFreedMemory()) {}
+
+void WarmHeap::startWarming() {
+    if (!keepsFreedMemory_) return;
     // Populating leaves the contents alone, so the memory may be in use meanwhile. Small steps hold nobody
     // up.
     warming_ = std::jthread([start = growHeap()](const std::stop_token& stop) {

@@ -13,7 +13,11 @@ public:
     // library.
     WarmHeap();
 
+    // Call it once the graphics driver is loaded: mapping its libraries would have to wait for this.
+    void startWarming();
+
 private:
+    bool keepsFreedMemory_;
     std::jthread warming_;
 };
 

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/storage/Files.h"
+
 namespace hosts {
 namespace {
 
@@ -38,6 +40,7 @@ GameWindow::GameWindow(const Options& options, Surface& surface)
     : surface_(surface),
       host_({options.assetsFolder, options.saveFolder}, surface),
       game_(host_, options.language) {
+    engine::files().writeSavesInBackground();
     SDL_StopTextInput();  // Or an input method would keep Space and Esc for itself.
 }
 

@@ -43,12 +43,13 @@ int main(int argc, char** argv) {
     if (!saves) return kProgram.giveUp(saves.failure().reason);
     options.saveFolder = *saves;
 
-    const hosts::WarmHeap heap;
+    hosts::WarmHeap heap;
     // The save folder is made last, so that a start that fails has changed nothing.
     const auto surface = hosts::Surface::openWindow(options.size);
     if (!surface) return kProgram.giveUp(surface.failure().reason);
     const auto claim = hosts::SaveFolderClaim::take(options.saveFolder);
     if (!claim) return kProgram.giveUp(claim.failure().reason);
 
+    heap.startWarming();
     return hosts::GameWindow(options, **surface).run();
 }

@@ -22,11 +22,28 @@ protected:
         return status.st_ino;
     }
 
+    static bool write(Files& files, std::string_view name, const Value::Map& map) {
+        bool worked = false;
+        files.writeSave(name, map, [&](bool written) { worked = written; });
+        return worked;
+    }
+
     support::FakeHost host;
     Files files{host};
     const Value::Map first{{"gems", "5"}};
     const Value::Map second{{"gems", "6"}};
 };
+
+TEST_F(Storage, BackgroundSavesAreWrittenInOrderBeforeAReadAndBeforeTheEnd) {
+    {
+        Files hurried(host);
+        hurried.writeSavesInBackground();
+        for (int turn = 0; turn < 10; ++turn) hurried.writeSave("save", turn % 2 ? second : first);
+        EXPECT_EQ(hurried.readSave("save"), second);
+        for (int turn = 0; turn < 10; ++turn) hurried.writeSave("save", turn % 2 ? first : second);
+    }
+    EXPECT_EQ(files.readSave("save"), first);
+}
 
 TEST_F(Storage, NoNameReachesOutsideItsFolder) {
     host.assets.write("secret", "x");
@@ -37,7 +54,7 @@ TEST_F(Storage, NoNameReachesOutsideItsFolder) {
     for (const std::string& name : {std::string("../secret"), host.assets.path("secret"), std::string(),
                                     std::string("picture\0x", 9)}) {
         EXPECT_FALSE(inner.readAsset(name)) << name;
-        EXPECT_FALSE(inner.writeSave(name, first)) << name;
+        EXPECT_FALSE(write(inner, name, first)) << name;
     }
 }
 
@@ -52,7 +69,7 @@ TEST_F(Storage, AMissingAssetIsReportedOnceAndABrokenOneIsEmpty) {
 TEST_F(Storage, UnchangedContentIsNotWrittenAgain) {
     files.writeSave("save", first);
     const ino_t written = inodeOf("save");
-    EXPECT_TRUE(files.writeSave("save", first));
+    EXPECT_TRUE(write(files, "save", first));
     EXPECT_EQ(inodeOf("save"), written);
     files.writeSave("save", second);
     EXPECT_EQ(files.readSave("save"), second);
@@ -61,7 +78,7 @@ TEST_F(Storage, UnchangedContentIsNotWrittenAgain) {
 TEST_F(Storage, AFailedWriteLeavesTheOldFile) {
     files.writeSave("save", first);
     std::filesystem::create_directory(host.saves.path("save.tmp"));
-    EXPECT_FALSE(files.writeSave("save", second));
+    EXPECT_FALSE(write(files, "save", second));
     EXPECT_EQ(files.readSave("save"), first);
 }
 
