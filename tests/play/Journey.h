@@ -58,6 +58,8 @@ protected:
     void startAt(const Start& start = {});
     // The same at the very end of a stage whose events have all been seen: one more food will end it.
     void startAtEndOf(Start start);
+    // Writes the saves, and leaves the game not running.
+    void writeSaves(const Start& start);
     // Launches on whatever the save folder holds, and stops at the splash. Uses only the language and size.
     void launch(const Start& start = {});
     void passTitle();
@@ -159,7 +161,6 @@ protected:
     bool mayMissAssets_ = false;
 
 private:
-    void writeSaves(const Start& start);
     void waitFor(const std::string& what, const std::function<bool()>& holds, Seconds limit);
     void expectNothingMissing();
     [[noreturn]] void giveUp(const std::string& reason);

@@ -41,7 +41,8 @@ Vec2 centreOf(const Node& node) {
 }  // namespace
 
 bool Player::isPlaying() {
-    if (engine::scenes().isChanging()) return false;
+    // The help shows no button while a page turns.
+    if (engine::scenes().isChanging() || sees(ofClass("HelpPop"))) return false;
     const auto buttons = all(kDataBookButton);
     return !buttons.empty() && hosts::enabledOf(*buttons.front()) == true && !wayOn();
 }
