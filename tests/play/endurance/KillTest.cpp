@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "engine/core/Format.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
 #include "game/data/Constants.h"
 #include "play/endurance/Endurance.h"
@@ -116,6 +117,7 @@ void Kills::playUntilKilled(Dice dice) {
 
     if (fatalFrame == 0) lightTheFuse();
     launch({.language = ""});
+    if (dice.oneIn(2)) engine::files().writeSavesInBackground();  // As in the window.
     for (Player plain = player({.forkAnswer = dice.between(1, 2), .onFrame = watch});;) {
         plain.returnToPlay();
         plain.stayAway(3h);
