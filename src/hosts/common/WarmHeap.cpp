@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kHeapBytes = 168 << 20;
 constexpr std::size_t kHugePageBytes = 2 << 20;
+// The first frame starts threads and maps fonts, which would have to wait for the warming.
+constexpr std::chrono::milliseconds kFirstFrameTime{100};
 
 // One heap for every thread and every size, which never shrinks.
 bool keepFreedMemory() {
@@ -35,6 +37,7 @@ void WarmHeap::startWarming() {
     // Populating leaves the contents alone, so the memory may be in use meanwhile. Small steps hold nobody
     // up.
     warming_ = std::jthread([start = growHeap()](const std::stop_token& stop) {
+        std::this_thread::sleep_for(kFirstFrameTime);
         for (std::size_t done = 0; done < kHeapBytes && !stop.stop_requested(); done += kHugePageBytes) {
             madvise(reinterpret_cast<void*>(start + done), kHugePageBytes, MADV_POPULATE_WRITE);
         }
