@@ -52,6 +52,18 @@ TEST_F(Progression, TheFirstEveningLeadsFromTheOpeningToTheFirstEvolution) {
     EXPECT_EQ(saved("UnlockStoryNow"), 1);
 }
 
+TEST_F(Progression, TheNewFormHasOnePlaceInItsPopupOnEveryCanvas) {
+    for (const engine::Size size : {engine::Size{450, 1000}, engine::Size{750, 1000}}) {
+        startAtEndOf({.stage = 2, .size = size});
+        eatOneFood();
+        waitUntil(ofClass("EvolutionPop"));
+        wait(0.5s);
+        const Vec2 offset = centreOf(withPicture("story_image03.png")) - centreOf(withPicture("popup_m.png"));
+        EXPECT_NEAR(offset.x, 8, 1);
+        EXPECT_NEAR(offset.y, 46, 1);
+    }
+}
+
 TEST_F(Progression, AKillDuringTheFirstStoriesStartsThemAgain) {
     startAt({.firstPlay = true});
     player().goOnUntil(withText(game::ParamLoader::getStoryStageText(1, 1).front()));

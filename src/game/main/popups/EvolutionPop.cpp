@@ -12,6 +12,8 @@ constexpr Slot kClose{.z = 1, .tag = 2};
 constexpr int kShareButtonTag = 3;
 constexpr int kVideoButtonTag = 4;
 constexpr Slot kCompletion{.z = 1, .tag = 5};
+// A layer scales about its centre. As large as a wide or tall canvas, it would push its picture aside.
+constexpr Size kImageLayerSize{750, 1336};
 constexpr Colour kDisabledTint{100, 100, 100};
 
 }  // namespace
@@ -43,6 +45,7 @@ void EvolutionPop::initImage(int stage) {
     StoryImage& image = picture().add(StoryImage::create(), kImage);
     image.init(StoryImage::Type::EvolutionPop);
     image.show(stage);
+    image.setSize(kImageLayerSize);
     image.setScale(1.5f);
 }
 
