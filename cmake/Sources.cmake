@@ -4,3 +4,10 @@ function(target_source_folders target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     target_sources(${target} PRIVATE ${sources})
 endfunction()
+
+# Half of a file's compile time would go on the standard headers. Further arguments are more headers.
+function(precompile_headers target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <string> <variant>
+        <vector> ${ARGN})
+endfunction()
