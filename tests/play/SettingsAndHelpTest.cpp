@@ -5,8 +5,8 @@ namespace play {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Settings : public Journey {
 protected:

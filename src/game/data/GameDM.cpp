@@ -73,17 +73,17 @@ Handle<GameDM> GameDM::create() {
 }
 
 bool GameDM::loadUsableData() {
-    if (!loadMainData()) {
-        // The reset is about to overwrite these, and they may be all that is left of someone's game.
-        files().backUpSave(fileName(SaveFile::Sub));
-        files().backUpSave(fileName(SaveFile::Game));
-        return false;
+    if (loadMainData()) {
+        logLine("DBバージョン:[%d]", getDBVersion());
+        loadSubData();
+        loadGameData();
+        if (DEBUG_LOG_ENABLED) loadDebugData();
+        if (getDBVersion() >= keys::kDBVersion.fallback) return true;
     }
-    logLine("DBバージョン:[%d]", getDBVersion());
-    loadSubData();
-    loadGameData();
-    if (DEBUG_LOG_ENABLED) loadDebugData();
-    return getDBVersion() >= keys::kDBVersion.fallback;
+    // The reset is about to overwrite these, and they may be all that is left of someone's game.
+    for (const SaveFile file : {SaveFile::Main, SaveFile::Sub, SaveFile::Game})
+        files().backUpSave(fileName(file));
+    return false;
 }
 
 bool GameDM::checkBitFlag(int bits, int number) {

@@ -65,6 +65,7 @@ TEST_F(SaveStore, AnOldVersionIsResetButUnknownKeysStay) {
     EXPECT_EQ(saved("KV_data_main", "CharaStageNow"), Value("1"));
     EXPECT_EQ(saved("KV_data_sub", "ItemGem"), Value("5"));
     EXPECT_EQ(saved("KV_data_sub", "Stranger"), Value("here"));
+    EXPECT_EQ(saved("KV_data_main.backup", "CharaStageNow"), Value("5"));
 }
 
 TEST_F(SaveStore, ADamagedMainFileResetsTheGameButNothingIsLost) {
