@@ -75,7 +75,7 @@ TEST_F(Ending, WithAllFourKnownTheFinalOneFollowsAndOnlyThenIsTheGameReset) {
 }
 
 TEST_F(Ending, TheStrokeCountIsNoPrintfPatternAndAPostIsRewarded) {
-    replaceAsset("db_text_en", std::string(45, '\n') + "%s, 100%n%s\n");
+    replaceAsset("db_text_en", std::string(45, '\n').append("%s, 100%n%s\n"));
     fillTheGauge({.stage = 8, .gems = 9998, .saves = {{"NadeNadeCount", 1000}}});
     player().goOnUntil(strokes);
     EXPECT_THAT(texts(strokes), Contains("1,000, 100%n%s"));
