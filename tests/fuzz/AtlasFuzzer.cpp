@@ -7,7 +7,8 @@ using namespace engine;
 
 // The bytes as an atlas's pixels, as a loose picture, and as a frame list whose frames are then drawn.
 void fuzz(std::string_view bytes) {
-    (void)openAtlas(bytes, {game::TEP1, game::TEP2, game::TEP3, game::TEP4});
+    if (const auto atlas = openAtlas(bytes, {game::TEP1, game::TEP2, game::TEP3, game::TEP4}))
+        (void)atlas->unpack();
     (void)decodePng(bytes);
     const auto list = readFrameList(bytes);
     if (!list) return;

@@ -37,19 +37,26 @@ Failure sdlFailure(const std::string& what) {
     return {what + ": " + SDL_GetError()};
 }
 
+engine::Picture blackPicture(int width, int height) {
+    engine::Image image(width, height);
+    std::ranges::fill(image.pixels, engine::Pixel{0, 0, 0, 255});
+    return engine::Picture::whole(engine::make<engine::Texture>(std::move(image)));
+}
+
 // A graphics driver compiles a shader when it first meets a kind of quad, and would stall that frame.
 void drawEveryKindOfQuad(SDL_Renderer* device) {
     constexpr engine::Rect kCorner{0, 0, 3, 3};
-    engine::Image image(3, 3);
-    std::ranges::fill(image.pixels, engine::Pixel{0, 0, 0, 255});
-    const auto picture = engine::Picture::whole(engine::make<engine::Texture>(std::move(image)));
+    constexpr engine::Pen kSolid{.colour = engine::kBlack};
+    constexpr engine::Pen kBlended{.colour = engine::kBlack.withAlpha(128)};
+    // A texture whose side is a power of two, as a label's may happen to be, is another kind.
+    const std::array pictures{blackPicture(3, 3), blackPicture(4, 3), blackPicture(3, 4), blackPicture(4, 4)};
 
     engine::Painter painter;
     painter.begin({0, 0, 8, 8}, {0, 0, 8, 8});
-    for (const engine::Colour colour : {engine::kBlack, engine::kBlack.withAlpha(128)}) {
-        painter.fill(kCorner, {.colour = colour});
-        painter.draw(picture, kCorner, {.colour = colour});
-    }
+    painter.fill(kCorner, kSolid);
+    painter.fill(kCorner, kBlended);
+    painter.draw(pictures.front(), kCorner, kSolid);
+    for (const engine::Picture& picture : pictures) painter.draw(picture, kCorner, kBlended);
     engine::Renderer(device).show(painter);
     SDL_RenderFlush(device);
 }
