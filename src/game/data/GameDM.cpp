@@ -234,9 +234,10 @@ void GameDM::addDebugLog(std::string text) {
 }
 
 std::vector<std::string> GameDM::getDebugLog() const {
+    if (!DEBUG_LOG_ENABLED) return {};
     const Value::Map& map = mapOf(SaveFile::Debug);
     const auto entry = map.find(kDebugLogKey);
-    if (!DEBUG_LOG_ENABLED || entry == map.end()) return {};
+    if (entry == map.end()) return {};
     std::vector<std::string> lines;
     for (const Value& line : entry->second.asList()) lines.push_back(line.asText());
     return lines;

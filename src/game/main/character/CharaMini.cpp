@@ -131,7 +131,9 @@ void CharaMini::setNormalFaceTemp() {
 
 void CharaMini::setRandomFaceTemp() {
     const int lastFace = std::max(QBUtil::stoi(param(KEY_STAGE_PARAM::FaceCount)), kFirstIdleFace);
-    setFaceTemp(grd().randomIntAtOnce(kFirstIdleFace, lastFace), grd().randomFloatAtOnce(3, 5));
+    // Two statements, so that the face is drawn before its time whatever the compiler's order of arguments.
+    const int face = grd().randomIntAtOnce(kFirstIdleFace, lastFace);
+    setFaceTemp(face, grd().randomFloatAtOnce(3, 5));
 }
 
 void CharaMini::setFaceTemp(int face, float seconds) {
