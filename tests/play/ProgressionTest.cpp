@@ -139,6 +139,23 @@ TEST_F(Progression, AKillAtTheForkAsksAgainAndOneAfterItKeepsTheBranch) {
     EXPECT_EQ(saved("UnlockStory09"), 1);
 }
 
+TEST_F(Progression, TheDataBookGainsOnlyTheBranchThatTheForkChose) {
+    startAtEndOf({.stage = 7});
+    eatOneFood();
+    waitUntil(ofClass("ForkController"));
+    player({.forkAnswer = 2}).goOnUntilGone(ofClass("ForkController"));
+    EXPECT_EQ(saved("UnlockStory08"), 0);
+    EXPECT_EQ(saved("DataStoryNew08"), 0);
+    EXPECT_EQ(saved("UnlockStory09"), 1);
+    EXPECT_EQ(saved("DataStoryNew09"), 1);
+
+    startAtEndOf({.stage = 8});
+    eatOneFood();
+    waitUntil(ofClass("EndingController"));
+    EXPECT_EQ(saved("UnlockStory09"), 0);
+    EXPECT_EQ(saved("DataStoryNew09"), 0);
+}
+
 TEST_F(Progression, TheLastStageEndsByItsEmotion) {
     startAtEndOf({.stage = 9, .emotion = 7000});
     eatOneFood();

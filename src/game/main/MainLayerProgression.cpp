@@ -173,8 +173,8 @@ void MainLayer::setDBUnlockStage(int stage, int index) {
     gdm().saveSubData();
 }
 
-// A first event is not played again after a quit, since the full gauge before it has put it into the data
-// book. But that gauge could not know which way the fork would go.
+// A first event is not played again after a quit, since the full gauge or the fork's answer before it has put
+// it into the data book. A quit just after the answer, or a save from before the answer did so, can lack it.
 void MainLayer::keepMissedBranchStory() {
     if (stage_ > STAGE_NORMAL && gdm().isUnlockFork() && !gdm().isUnlockStory(stage_, 0))
         setDBUnlockStage(stage_, 0);
@@ -228,12 +228,13 @@ void MainLayer::callbackCloseTalk() {
 
 void MainLayer::checkEvolusion() {
     interlude_ = Interlude::StageChange;
-    if (stage_ > STAGE_NORMAL) {
-        checkShowEnding();
-    } else if (stage_ == STAGE_NORMAL && STAGE_EX > 1) {
-        showFork();
-    } else {
-        startEvolution(stage_ + 1);
+    switch (afterFullGauge(stage_)) {
+        case AfterFullGauge::Ending:
+            return checkShowEnding();
+        case AfterFullGauge::Fork:
+            return showFork();
+        case AfterFullGauge::Evolution:
+            return startEvolution(stage_ + 1);
     }
 }
 
@@ -295,8 +296,11 @@ void MainLayer::showFork() {
     add(std::move(fork), kFork).startShow();
 }
 
+// The branch's opening goes into the data book once the stage is saved, so that a quit between the two leaves
+// nothing there that will not play.
 void MainLayer::callbackFork(int stage) {
     startEvolution(stage);
+    unlockStoryInDataBook(stage, 0);
     setDBUnlockFork();
 }
 

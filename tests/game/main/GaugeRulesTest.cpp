@@ -32,6 +32,14 @@ TEST(GaugeRules, AMealReportsTheLastMarkThatItPassed) {
     }
 }
 
+TEST(GaugeRules, OnlyTheNormalStagesBeforeTheLastKnowTheirNextStageWhenFull) {
+    using enum AfterFullGauge;
+    for (int stage = 1; stage < STAGE_NORMAL; ++stage) EXPECT_EQ(afterFullGauge(stage), Evolution) << stage;
+    EXPECT_EQ(afterFullGauge(STAGE_NORMAL), Fork);
+    EXPECT_EQ(afterFullGauge(8), Ending);
+    EXPECT_EQ(afterFullGauge(9), Ending);
+}
+
 TEST(GaugeRules, SevenTenthsOfTheEmotionEarnTheGoodEnding) {
     EXPECT_EQ(endingFor(8, 7000), 1);
     EXPECT_EQ(endingFor(8, 6999), 2);

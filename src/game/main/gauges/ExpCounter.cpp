@@ -122,10 +122,10 @@ void ExpCounter::checkAddExpEvent(bool special) {
     });
 }
 
-// Done this early so that the data book has the event even if the player quits during the evolution.
+// Done this early so that the data book has the event even if the player quits during the evolution. The data
+// book holds only what has been seen and what will play next, so the fork's answer does this for its branch.
 void ExpCounter::unlockNextStageStory() {
-    const int next = stage_ + 1;
-    if (next <= STAGE_ALL) unlockStoryInDataBook(next, 0);
+    if (afterFullGauge(stage_) == AfterFullGauge::Evolution) unlockStoryInDataBook(stage_ + 1, 0);
     gdm().setUnlockStoryNowStage(0, true);
     gdm().saveMainData();
     gdm().saveSubData();

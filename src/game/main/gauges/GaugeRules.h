@@ -40,6 +40,16 @@ constexpr Meal feed(int experience, int amount, int maximum, bool special) {
     return {total, special ? GaugeMark::SpecialFoodCounted : GaugeMark::None};
 }
 
+// What a full gauge leads to. Only an evolution knows the next stage then: after the last normal stage the
+// fork's answer chooses one of the two branches, and each branch ends.
+enum class AfterFullGauge { Evolution, Fork, Ending };
+
+constexpr AfterFullGauge afterFullGauge(int stage) {
+    if (stage > STAGE_NORMAL) return AfterFullGauge::Ending;
+    if (stage == STAGE_NORMAL && STAGE_EX > 1) return AfterFullGauge::Fork;
+    return AfterFullGauge::Evolution;
+}
+
 inline constexpr float kFullEmotion = MAX_EMOTION * FILL_EMOTION;
 
 constexpr bool isEmotionFull(int emotion) {
