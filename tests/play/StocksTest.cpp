@@ -124,16 +124,20 @@ TEST_P(EitherStock, ComesBackWhileTheGameIsClosedAndOnlyOnce) {
     expectHeld(3);
 }
 
-TEST_P(EitherStock, AClockSetBackNeitherGivesNorTakes) {
+TEST_P(EitherStock, AClockSetBackNeitherGivesNorLengthensTheWait) {
     startWith(1, 30min);
     passTime(-48h);
     expectHeld(1);
-    restart();
-    expectHeld(1);
-    EXPECT_THAT(countdown(), testing::MatchesRegex("[01]:[0-5][0-9]:[0-5][0-9]"));
-
-    passTime(48h + 30min);
+    EXPECT_THAT(countdown(), StartsWith("0:29:"));
+    passTime(30min);
     expectHeld(2);
+
+    // The next hour had begun before the clock went back; it begins again.
+    restart(-24h);
+    expectHeld(2);
+    EXPECT_THAT(countdown(), testing::AnyOf("1:00:00", StartsWith("0:59:")));
+    passTime(1h);
+    expectHeld(3);
 }
 
 TEST_P(EitherStock, ThreeGemsRefillItOnce) {
@@ -201,6 +205,27 @@ TEST_P(EitherStock, AVideoRefillsItAndIsLockedForFourHours) {
     passTime(210min);
     EXPECT_TRUE(isEnabled(videoButton()));
     EXPECT_THAT(videoCountdowns(), IsEmpty());
+}
+
+TEST_P(EitherStock, AClockSetBackNeverLengthensTheFourHoursAfterAVideo) {
+    startWith(0);
+    openOffer();
+    tap(videoButton());
+    waitUntilGone(offer());
+    code(stock_.videoCode);
+    wait(0.4s);
+
+    restartEmpty(29min);
+    openOffer();
+    passTime(-24h);
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:30:")));
+    closePopup(offer());
+
+    restart(-24h);
+    openOffer();
+    EXPECT_THAT(videoCountdowns(), ElementsAre(testing::AnyOf("4:00:00", StartsWith("3:59:"))));
+    passTime(4h);
+    EXPECT_TRUE(isEnabled(videoButton()));
 }
 
 TEST_P(EitherStock, AVideoThatIsNeverWatchedGivesNothingAndIsLockedForHalfAnHour) {

@@ -36,13 +36,16 @@ public:
 
 private:
     void check();
-    long long elapsed() const { return static_cast<long long>(getNowTime()) - start_; }
+    void followClock();
+    // A start later than now counts as now, so that no wait is ever longer than its interval.
+    long long elapsed() const { return std::max(0LL, static_cast<long long>(getNowTime()) - start_); }
     std::string key() const { return formatted("%s%d", "TimeNo", number_); }
 
     int number_ = 0;
     int start_ = 0;
     int interval_ = 1;
     std::optional<int> lastRemaining_;
+    std::optional<int> lastCheck_;  // The wall clock at the previous check since setTimer.
     long long reported_ = 0;
     Listener countListener_;
     Listener eventListener_;
