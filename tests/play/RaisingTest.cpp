@@ -67,6 +67,31 @@ TEST_F(Feeding, ComingBackDoesNotLayEatenFoodDownAgain) {
     EXPECT_EQ(count(lyingFood()), 10);
 }
 
+TEST_F(Feeding, UnderAPopupEachSecondAwayBringsItsFoodOnce) {
+    startAt({.saves = {{"FoodNormal", 0}}});
+    waitUntil([&] { return saved("FoodNormal") == 1; });
+    openPopupWith(kSettingsButton);
+    for (const int lying : {5, 9, 13}) {
+        background();
+        moveClock(10s);
+        foreground();
+        EXPECT_EQ(count(lyingFood()), lying);
+    }
+}
+
+TEST_F(Feeding, AKillAfterTheGameWentAwayGivesNothingBackThatWasEaten) {
+    startAt({.saves = {{"FoodNormal", 10}}});
+    for (int food = 0; food < 3; ++food) eatOneFood();
+    wait(0.5s);
+    openPopupWith(kSettingsButton);
+    background();
+    kill();
+    EXPECT_EQ(saved("FoodNormal"), 7);
+    EXPECT_EQ(saved("Experience"), 3 * kPerFood);
+    restart();
+    EXPECT_EQ(count(lyingFood()), 7);
+}
+
 TEST_F(Feeding, EatingTheSpareFoodOfACatchUpDuringAFallLeavesNoDebt) {
     startAt({.saves = {{"FoodNormal", 0}}});
     waitUntil([&] { return saved("FoodNormal") == 1; });

@@ -17,7 +17,7 @@ EsaController::EsaController() {
 void EsaController::init(int stage) {
     stage_ = stage;
     initEsa();
-    count_ = std::clamp(gdm().getFoodNormal(), 0, INIT_FOOD_NORMAL_INSTANS);
+    setCount(std::clamp(gdm().getFoodNormal(), 0, INIT_FOOD_NORMAL_INSTANS));
     logLine("初期エサ個数[%d]", count_);
     checkReshowEsa();
 }
@@ -54,7 +54,7 @@ void EsaController::fall(bool bonus) {
         return logLine("エサが表示上限に達している為、生成不可[%d]", count_);
     }
     (reused ? **idle : createEsa()).startFall(stage_, bonus);
-    ++count_;
+    setCount(count_ + 1);
     logLine(reused ? "既存エサ落下[%d]" : "新規エサ落下[%d]", count_);
 }
 
@@ -65,8 +65,15 @@ bool EsaController::checkTapAndRise(Vec2 point) {
     if (touched == pool_.end()) return false;
     (*touched)->startRise();
     // A catch-up during a fall leaves one item more on the floor than is counted.
-    count_ = std::max(count_ - 1, 0);
+    setCount(std::max(count_ - 1, 0));
     return true;
+}
+
+// The save store always holds what lies on the floor, so that whichever save writes the sub file next, a kill
+// neither gives back what was eaten nor loses what was lying.
+void EsaController::setCount(int count) {
+    count_ = count;
+    gdm().setFoodNormal(count_);
 }
 
 void EsaController::saveDB() {
@@ -80,13 +87,17 @@ void EsaController::checkReshowEsa() {
     setReshowEsa();
 }
 
-// Counts in what would have fallen since the last save.
+// Counts in what would have fallen since the last fall that the count holds. The time of those falls is
+// spent, and what is left of the next one is kept: each second away brings its food once, however often the
+// player comes back while play is stopped. A full floor takes no more, as in play.
 void EsaController::checkTimerShowEsa() {
-    const double elapsed = QBUtil::getNowTimeMicroSec() - gdm().getFoodNormalTimer();
+    const double stamp = gdm().getFoodNormalTimer();
+    const double elapsed = QBUtil::getNowTimeMicroSec() - stamp;
     if (count_ >= MAX_FOOD_NORMAL_FALL || !(elapsed > 0)) return;
     const int missed = saturatedInt(elapsed / SEC_ESA_FALL_TIME);
     logLine("時間によって板付きする追加個数[%d]", missed);
-    count_ = std::min(saturatingAdd(count_, missed), MAX_FOOD_NORMAL_FALL);
+    setCount(std::min(saturatingAdd(count_, missed), MAX_FOOD_NORMAL_FALL));
+    gdm().setFoodNormalTimer(stamp + missed * double(SEC_ESA_FALL_TIME));
 }
 
 // Lays items on the floor until as many lie there as are counted.

@@ -29,6 +29,7 @@ private:
     Esa& createEsa();
     void esaTime();
     bool checkTapAndRise(Vec2 point);
+    void setCount(int count);
 
     void checkReshowEsa();
     void checkTimerShowEsa();
