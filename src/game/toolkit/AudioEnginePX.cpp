@@ -72,9 +72,14 @@ void AudioEnginePX::fadeOut(int id, float seconds) {
     scheduleEvery(kFade, seconds / kFadeSteps, [this] { fadeOutUnit(); });
 }
 
+// The first step comes at once and each next one a tenth of the time later, so the sound ends at the time
+// asked, a step after the last one has silenced it.
 void AudioEnginePX::fadeOutUnit() {
-    audio().setVolume(fade_.id, std::max(0.0f, audio().volume(fade_.id) - fade_.step));
-    if (--fade_.stepsLeft > 0) return;
+    if (fade_.stepsLeft > 0) {
+        --fade_.stepsLeft;
+        audio().setVolume(fade_.id, std::max(0.0f, audio().volume(fade_.id) - fade_.step));
+        return;
+    }
     logLine("フェードアウト完了");
     cancelSchedule(kFade);
     audio().stop(fade_.id);

@@ -31,6 +31,19 @@ TEST_F(Audio, FadedMusicStaysSilentAndAFadeNeverReachesTheNextTrack) {
     EXPECT_EQ(host.sounds.size(), 3);
 }
 
+TEST_F(Audio, AFadeLowersTheVolumeInTenStepsAndEndsTheSoundAtTheTimeAsked) {
+    const int id = gam().playSe(BGM_OPENING, 1.0f);
+    gam().fadeOut(id, 2);
+    EXPECT_FLOAT_EQ(audio().volume(id), 0.9f);
+    wait(1.1f);
+    EXPECT_NEAR(audio().volume(id), 0.4f, 1e-4);
+    wait(0.75f);
+    EXPECT_EQ(audio().state(id), AudioPlayer::State::Playing);
+    EXPECT_NEAR(audio().volume(id), 0.0f, 1e-4);
+    wait(0.3f);
+    EXPECT_EQ(audio().state(id), AudioPlayer::State::Unknown);
+}
+
 TEST_F(Audio, OnlyTheVoiceBeingSpokenPausesWithTheApplication) {
     const int voice = gam().playVOICEKV("voice_OP_01.mp3");
     const int effect = gam().playSEKV(SE_EVOLUTION);
