@@ -11,6 +11,7 @@
 #include "game/platform/purchase/InAppPurchaseJni.h"
 #include "game/platform/purchase/InAppPurchaseManager.h"
 #include "game/platform/social/NativeLink.h"
+#include "game/platform/social/SNSCustom.h"
 #include "game/platform/social/SNSModule.h"
 #include "hosts/jni/JavaMachine.h"
 
@@ -18,6 +19,9 @@ using namespace game;
 using LoomkitExt::NativeLink;
 
 namespace {
+
+constexpr int kOverEverything = 100'000;
+constexpr const char* kPosted = "posted";
 
 // Lies over everything, and notes whatever reaches it.
 class Witness : public InAppPurchaseManager {
@@ -28,7 +32,8 @@ public:
         endListener_ = [](Node*, int index, int status) { logLine("probe purchase %d %d", index, status); };
         priceListener_ = [this](Node*) { logLine("probe price [%s]", getPurchasePrice(0)); };
         restoreListener_ = [](Node*, int status) { logLine("probe restore %d", status); };
-        for (const char* event : {"adstir", "unity", SNSModule::kCompletedEvent, "ce_TalkRecoverFromMovie"}) {
+        for (const char* event :
+             {"adstir", "unity", SNSModule::kCompletedEvent, kPosted, "ce_TalkRecoverFromMovie"}) {
             listen(event, [event](const Value& flag) { logLine("probe %s %d", event, flag.asBool()); });
         }
         listenToTouches({.began = [](Vec2 point) { return noteTouch("began", point); },
@@ -51,10 +56,17 @@ private:
 extern "C" {
 
 JNIEXPORT void Java_check_Probe_addWitness(JNIEnv*, jclass) {
-    scenes().running()->add(make<Witness>(), 100'000);
+    scenes().running()->add(make<Witness>(), kOverEverything);
+    Engine::current().setAccelerometerEnabled(true);
+}
+
+JNIEXPORT void Java_check_Probe_askForVideos(JNIEnv*, jclass) {
     AdstirVideoModule::showMovie("adstir");
     UnityAdsModule::showMovie("unity");
-    Engine::current().setAccelerometerEnabled(true);
+}
+
+JNIEXPORT void Java_check_Probe_post(JNIEnv*, jclass) {
+    SNSCustom::postTwitter(SNSCustom::PostType::General, kPosted, 1);
 }
 
 JNIEXPORT void Java_check_Probe_callEveryMethod(JNIEnv*, jclass) {

@@ -1,6 +1,10 @@
 #include "game/shell/AppDelegate.h"
 
+#include "game/platform/ads/RewardVideos.h"
 #include "game/platform/publisher/Vynmanager.h"
+#include "game/platform/purchase/IAPController.h"
+#include "game/platform/purchase/InAppPurchaseController.h"
+#include "game/platform/social/SNSCustom.h"
 #include "game/shell/launch/InitScene.h"
 #include "game/shell/launch/SplashLayer.h"
 #include "game/toolkit/Screens.h"
@@ -33,8 +37,13 @@ AppDelegate::AppDelegate(LaunchOptions options) : options_(options) {}
 AppDelegate::~AppDelegate() {
     if (!launched_) return;
     Engine::current().dropScenes();
+    // What outlives the scenes belongs to this run too: the next one makes its own, on its own engine.
     InitScene::release();
     Vynmanager::release();
+    SNSCustom::release();
+    IAPController::destroyInstance();
+    InAppPurchaseController::destroyInstance();
+    forgetRequestedVideos();
     ParamLoader::dropCaches();
 }
 

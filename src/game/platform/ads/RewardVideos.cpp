@@ -69,4 +69,9 @@ void UnityAdsModule::receiveEnd(bool watched) {
     handOverEnd(&_sCallback, watched);
 }
 
+void forgetRequestedVideos() {
+    _sAdstirVideoCallback.clear();
+    _sCallback.clear();
+}
+
 }  // namespace game

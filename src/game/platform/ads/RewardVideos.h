@@ -27,4 +27,7 @@ public:
     static void receiveEnd(bool watched);
 };
 
+// At the end of a game: the end of a video that it asked for is news to nobody.
+void forgetRequestedVideos();
+
 }  // namespace game

@@ -17,6 +17,7 @@ IAPController& IAPController::getInstance() {
 }
 
 void IAPController::destroyInstance() {
+    if (!instance) return;
     logLine("[IAP]IAPController::destroyInstance");
     PurchaseService::current().reportTo(nullptr);
     instance.reset();

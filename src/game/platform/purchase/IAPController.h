@@ -17,6 +17,7 @@ public:
 
     // Made, and connected to the service, on first use.
     static IAPController& getInstance();
+    // When there is one.
     static void destroyInstance();
 
     void addProductEventListener(StatusListener listener) { productListener_ = std::move(listener); }

@@ -3,10 +3,19 @@
 #include "game/data/Constants.h"
 
 namespace game {
+namespace {
+
+Handle<InAppPurchaseController> instance;
+
+}  // namespace
 
 InAppPurchaseController& InAppPurchaseController::createInstance() {
-    static const auto instance = make<InAppPurchaseController>();
+    if (!instance) instance = make<InAppPurchaseController>();
     return *instance;
+}
+
+void InAppPurchaseController::destroyInstance() {
+    instance.reset();
 }
 
 void InAppPurchaseController::purchaseStart(const std::string& id) {

@@ -10,6 +10,7 @@ class InAppPurchaseController : public Node {
 public:
     // The single instance, made on first use.
     static InAppPurchaseController& createInstance();
+    static void destroyInstance();
     InAppPurchaseController() { link_.setCallback(endPurchaseCallback, priceCallback, restoreCallback); }
 
     void purchaseStart(const std::string& id);

@@ -9,6 +9,7 @@ public final class Crossing extends Suite {
     public Crossing() {
         startAndWaitForSaves();
         Probe.addWitness();
+        Probe.askForVideos();
         Heard.calls.clear();
         Heard.log.clear();
     }
@@ -75,6 +76,27 @@ public final class Crossing extends Suite {
         frame();
         expectProbed("adstir 1", "adstir 0", "unity 1", "unity 0",
                 "ce_SnsModuleTwitterCompleted 1", "ce_SnsModuleTwitterCompleted 0",
+                "purchase -1 3", "price [0.99]", "restore -3", "ce_TalkRecoverFromMovie 0");
+        NativeGame.stop();
+    }
+
+    public void aSecondGameHearsWhatItAsksForAndNothingElse() {
+        Probe.post();
+        startAgain();
+        Probe.addWitness();
+        Heard.log.clear();
+
+        onAnotherThread(Answers::giveEvery);
+        frame();
+        expectProbed("ce_SnsModuleTwitterCompleted 1", "ce_SnsModuleTwitterCompleted 0",
+                "purchase -1 3", "price [0.99]", "restore -3", "ce_TalkRecoverFromMovie 0");
+
+        Probe.post();
+        Probe.askForVideos();
+        onAnotherThread(Answers::giveEvery);
+        frame();
+        expectProbed("adstir 1", "adstir 0", "unity 1", "unity 0",
+                "ce_SnsModuleTwitterCompleted 1", "posted 1", "ce_SnsModuleTwitterCompleted 0", "posted 0",
                 "purchase -1 3", "price [0.99]", "restore -3", "ce_TalkRecoverFromMovie 0");
         NativeGame.stop();
     }

@@ -21,8 +21,12 @@ abstract class Suite {
 
     Suite() {
         SAVES.toFile().mkdirs();
-        for (File old : SAVES.toFile().listFiles()) old.delete();
+        clearSaves();
         System.load(System.getProperty("library"));
+    }
+
+    private static void clearSaves() {
+        for (File old : SAVES.toFile().listFiles()) old.delete();
     }
 
     static void start() {
@@ -33,6 +37,13 @@ abstract class Suite {
     static void startAndWaitForSaves() {
         start();
         repeatUntil("the first saves", () -> Files.exists(SAVES.resolve(MAIN_FILE)), Suite::frame);
+    }
+
+    /** A second game in the same process, on a save folder as empty as the first one's. */
+    static void startAgain() {
+        NativeGame.stop();
+        clearSaves();
+        startAndWaitForSaves();
     }
 
     static boolean frame() {
