@@ -1,7 +1,17 @@
 // The entries of check.Probe, through which the Java tests reach what nothing in the game calls.
 // What the game's side sees goes to the log, on lines that begin with "probe".
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include "engine/storage/Files.h"
+#include "game/data/GameDM.h"
+#include "game/data/Services.h"
+#include "game/main/MainLayer.h"
 #include "game/platform/LocalNotification.h"
 #include "game/platform/ads/Admob.h"
 #include "game/platform/ads/Adstir.h"
@@ -51,7 +61,44 @@ private:
     }
 };
 
+MainLayer* findMainLayer(Node& node) {
+    if (auto* layer = dynamic_cast<MainLayer*>(&node)) return layer;
+    for (const Handle<Node>& child : node.children()) {
+        if (MainLayer* layer = findMainLayer(*child)) return layer;
+    }
+    return nullptr;
+}
+
+// Every sync of a save passes through here, where a case can hold the disk up and see who waits for it.
+struct Disk {
+    // A game that waits for a held disk fails its case, rather than hanging it.
+    static constexpr auto kLongestHold = std::chrono::seconds(10);
+
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    int underWay = 0;
+    std::vector<std::thread::id> syncers;  // Since the disk was last held.
+};
+
+Disk disk;
+
 }  // namespace
+
+// In place of the C library's, for this library's own calls alone, since it shows no symbol but its entries.
+extern "C" int fdatasync(int descriptor) {
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    {
+        std::unique_lock lock(disk.mutex);
+        disk.syncers.push_back(std::this_thread::get_id());
+        ++disk.underWay;
+        disk.released.wait_for(lock, Disk::kLongestHold, [] { return !disk.held; });
+    }
+    const int result = real(descriptor);
+    const std::lock_guard lock(disk.mutex);
+    --disk.underWay;
+    return result;
+}
 
 extern "C" {
 
@@ -67,6 +114,40 @@ JNIEXPORT void Java_check_Probe_askForVideos(JNIEnv*, jclass) {
 
 JNIEXPORT void Java_check_Probe_post(JNIEnv*, jclass) {
     SNSCustom::postTwitter(SNSCustom::PostType::General, kPosted, 1);
+}
+
+JNIEXPORT jboolean Java_check_Probe_isPlaying(JNIEnv*, jclass) {
+    const MainLayer* layer = findMainLayer(*scenes().running());
+    return layer && layer->isPlaying();
+}
+
+JNIEXPORT void Java_check_Probe_holdTheDisk(JNIEnv*, jclass, jboolean held) {
+    const std::lock_guard lock(disk.mutex);
+    if (held) disk.syncers.clear();
+    disk.held = held;
+    disk.released.notify_all();
+}
+
+JNIEXPORT jint Java_check_Probe_syncsOnThisThread(JNIEnv*, jclass) {
+    const std::lock_guard lock(disk.mutex);
+    return static_cast<jint>(std::ranges::count(disk.syncers, std::this_thread::get_id()));
+}
+
+JNIEXPORT jint Java_check_Probe_syncsUnderWay(JNIEnv*, jclass) {
+    const std::lock_guard lock(disk.mutex);
+    return disk.underWay;
+}
+
+// Whether the disk already has everything that the game holds: saving it all again writes nothing.
+JNIEXPORT jboolean Java_check_Probe_savesAgainWithoutWriting(JNIEnv*, jclass) {
+    const auto syncsBefore = [] {
+        const std::lock_guard lock(disk.mutex);
+        return disk.syncers.size();
+    }();
+    gdm().saveDataAll();
+    files().finishWriting();
+    const std::lock_guard lock(disk.mutex);
+    return disk.syncers.size() == syncsBefore;
 }
 
 JNIEXPORT void Java_check_Probe_callEveryMethod(JNIEnv*, jclass) {

@@ -3,17 +3,20 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/storage/Files.h"
 #include "game/platform/publisher/VynBridge.h"
 #include "game/shell/AppDelegate.h"
 
 namespace hosts {
 
-RunningGame::RunningGame(engine::Host& host, const std::string& language)
-    : RunningGame(
-          host, std::make_unique<game::AppDelegate>(game::LaunchOptions{game::parseLanguageTag(language)})) {}
+RunningGame::RunningGame(engine::Host& host, const std::string& language, Saving saving)
+    : RunningGame(host,
+                  std::make_unique<game::AppDelegate>(game::LaunchOptions{game::parseLanguageTag(language)}),
+                  saving) {}
 
-RunningGame::RunningGame(engine::Host& host, std::unique_ptr<engine::App> app)
+RunningGame::RunningGame(engine::Host& host, std::unique_ptr<engine::App> app, Saving saving)
     : engine_(host), app_(std::move(app)) {
+    if (saving == Saving::InBackground) engine_.files().writeSavesInBackground();
     if (!engine_.launch(*app_)) engine_.end(EXIT_FAILURE);
 }
 

@@ -8,12 +8,21 @@
 
 namespace hosts {
 
+// Where saves are written.
+enum class Saving {
+    // Before the game goes on, so that a test may read the files at once.
+    OnTheGamesThread,
+    // On another thread, for a host with frames to keep up: syncing a file can take several of them on a
+    // busy disk. Going to the background and the end of the game wait until everything is on the disk.
+    InBackground,
+};
+
 class RunningGame {
 public:
     // Launches the game. With an empty language it keeps the saved one. The host must outlive this.
-    RunningGame(engine::Host& host, const std::string& language);
+    RunningGame(engine::Host& host, const std::string& language, Saving saving);
     // For a host that has made the application delegate beforehand.
-    RunningGame(engine::Host& host, std::unique_ptr<engine::App> app);
+    RunningGame(engine::Host& host, std::unique_ptr<engine::App> app, Saving saving);
 
     engine::Engine& engine() { return engine_; }
 

@@ -7,8 +7,6 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/storage/Files.h"
-
 namespace hosts {
 namespace {
 
@@ -39,8 +37,7 @@ bool isKey(const SDL_Event& event, Uint32 type, SDL_Keycode key) {
 GameWindow::GameWindow(const Options& options, Surface& surface)
     : surface_(surface),
       host_({options.assetsFolder, options.saveFolder}, surface),
-      game_(host_, options.language) {
-    engine::files().writeSavesInBackground();
+      game_(host_, options.language, Saving::InBackground) {
     SDL_StopTextInput();  // Or an input method would keep Space and Esc for itself.
 }
 

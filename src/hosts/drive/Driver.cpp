@@ -18,7 +18,9 @@ Milliseconds timeOf(const auto& work) {
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : host_(options), game_(host_, options.language), clockAtFrameZero_(host_.wallClock()) {
+    : host_(options),
+      game_(host_, options.language, Saving::OnTheGamesThread),
+      clockAtFrameZero_(host_.wallClock()) {
     engine().advance(0);
 }
 

@@ -37,7 +37,7 @@ JniSession::JniSession(const JavaMachine& java, const Setup& setup, std::unique_
     : surface_(std::move(surface)),
       claim_(std::move(claim)),
       host_(java, setup.folders, parseLocale(setup.locale), *surface_),
-      game_(host_, std::move(app)) {}
+      game_(host_, std::move(app), Saving::InBackground) {}
 
 void JniSession::advance(float seconds) {
     engine().advance(seconds > 0 ? std::min(seconds, kLongestFrame) : 0);

@@ -2,10 +2,7 @@ package check;
 
 import java.io.IOException;
 import java.nio.ByteBuffer;
-import java.nio.file.Files;
 import java.util.List;
-import java.util.regex.Matcher;
-import java.util.regex.Pattern;
 import java.util.stream.IntStream;
 import jp.co.dorvo.quillo.GlintMainActivity;
 import org.velloquin.NativeGame;
@@ -42,7 +39,9 @@ public final class Playing extends Suite {
         expectEqual(0, saved(SUB_FILE, "FoodSpecial"));
         NativeGame.resume();
         play(1);
+        NativeGame.pause();  // Which waits for the saves to reach the disk.
         expectEqual(3, saved(SUB_FILE, "FoodSpecial"));
+        NativeGame.resume();
 
         onAnotherThread(() -> GlintMainActivity.VynCallC(50));
         expect(!frame(), "the game was told to end");
@@ -119,20 +118,5 @@ public final class Playing extends Suite {
         ByteBuffer pixels = ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4);
         expect(NativeGame.draw(pixels), "nothing was drawn");
         return IntStream.range(0, WIDTH * HEIGHT).map(pixels.asIntBuffer()::get).distinct().count();
-    }
-
-    private static Matcher entry(String file, String key) throws IOException {
-        String content = Files.readString(SAVES.resolve(file));
-        Matcher entry = Pattern.compile("(<key>" + key + "</key>\\s*<string>)(\\d+)").matcher(content);
-        expect(entry.find(), "no " + key + " in " + content);
-        return entry;
-    }
-
-    private static int saved(String file, String key) throws IOException {
-        return Integer.parseInt(entry(file, key).group(2));
-    }
-
-    private static void save(String file, String key, int value) throws IOException {
-        Files.writeString(SAVES.resolve(file), entry(file, key).replaceFirst(found -> found.group(1) + value));
     }
 }

@@ -13,4 +13,12 @@ final class Probe {
 
     /** A social post, whose end the witness hears as "posted". */
     static native void post();
+
+    static native boolean isPlaying();
+    /** While held, the disk takes each sync in, and finishes it once let go, or after ten seconds. */
+    static native void holdTheDisk(boolean held);
+    /** Since the disk was last held. */
+    static native int syncsOnThisThread();
+    static native int syncsUnderWay();
+    static native boolean savesAgainWithoutWriting();
 }

@@ -1,12 +1,15 @@
 package check;
 
 import java.io.File;
+import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.List;
 import java.util.Objects;
 import java.util.concurrent.CompletableFuture;
 import java.util.function.BooleanSupplier;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 import org.velloquin.NativeGame;
 
 /** Loads the library, and has the steps that the cases share. */
@@ -34,9 +37,12 @@ abstract class Suite {
         frame();
     }
 
+    /** Until the first saves are on the disk, and have been logged, as a pause waits for them. */
     static void startAndWaitForSaves() {
         start();
         repeatUntil("the first saves", () -> Files.exists(SAVES.resolve(MAIN_FILE)), Suite::frame);
+        NativeGame.pause();
+        NativeGame.resume();
     }
 
     /** A second game in the same process, on a save folder as empty as the first one's. */
@@ -65,6 +71,22 @@ abstract class Suite {
 
     static void onAnotherThread(Runnable work) {
         CompletableFuture.runAsync(work, task -> new Thread(task).start()).join();
+    }
+
+    static int saved(String file, String key) throws IOException {
+        return Integer.parseInt(entry(file, key).group(2));
+    }
+
+    /** Changes a number in a save file, while no game runs. */
+    static void save(String file, String key, int value) throws IOException {
+        Files.writeString(SAVES.resolve(file), entry(file, key).replaceFirst(found -> found.group(1) + value));
+    }
+
+    private static Matcher entry(String file, String key) throws IOException {
+        String content = Files.readString(SAVES.resolve(file));
+        Matcher entry = Pattern.compile("(<key>" + key + "</key>\\s*<string>)(\\d+)").matcher(content);
+        expect(entry.find(), "no " + key + " in " + content);
+        return entry;
     }
 
     static boolean called(String beginning) {

@@ -26,7 +26,10 @@ public final class NativeGame {
      */
     public static native void start(String assetsFolder, String saveFolder, String locale, int width, int height);
 
-    /** Saves, and frees everything. The game may then be started again, on any thread. */
+    /**
+     * Saves, and frees everything. The saves are on the disk by the time this returns. The game may then be
+     * started again, on any thread.
+     */
     public static native void stop();
 
     /** Runs one frame. False once the game has asked to end. */
@@ -43,7 +46,7 @@ public final class NativeGame {
     /** One reading, in g. */
     public static native void accelerate(float x, float y, float z);
 
-    /** The game has saved by the time this returns. */
+    /** The game has saved, and its saves are on the disk, by the time this returns. */
     public static native void pause();
 
     public static native void resume();

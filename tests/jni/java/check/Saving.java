@@ -1,0 +1,67 @@
+package check;
+
+import java.io.IOException;
+import org.velloquin.NativeGame;
+
+/** Saves reach the disk on a thread of the library's own, and are all there when the game pauses or stops. */
+public final class Saving extends Suite {
+    /** Far longer than any frame, and far shorter than the disk is held. */
+    private static final double SLOW_FRAME_MS = 1000;
+    private static final long LET_GO_AFTER_MS = 300;
+
+    public void playNeverWaitsForTheDisk() throws IOException {
+        startAndWaitForSaves();
+        NativeGame.stop();
+        save(MAIN_FILE, "InitializePlay", 1);
+        save(MAIN_FILE, "UnlockStoryNow", 1);
+        start();
+        // Pictures load in real time. The tap passes the title, and is a stroke once play runs.
+        repeatUntil("play", Probe::isPlaying, () -> {
+            play(0.5);
+            NativeGame.touch(NativeGame.TOUCH_BEGAN, WIDTH / 2f, HEIGHT / 2f);
+            NativeGame.touch(NativeGame.TOUCH_ENDED, WIDTH / 2f, HEIGHT / 2f);
+            sleep(100);
+        });
+
+        // Food falls every 2.5 seconds, and is saved each time.
+        Probe.holdTheDisk(true);
+        double slowest = 0;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            long start = System.nanoTime();
+            frame();
+            slowest = Math.max(slowest, (System.nanoTime() - start) / 1e6);
+        }
+        expect(slowest < SLOW_FRAME_MS, "a frame took " + slowest + " ms");
+        expectEqual(0, Probe.syncsOnThisThread());
+        expectEqual(1, Probe.syncsUnderWay());
+
+        expectToWaitForTheDisk(NativeGame::pause);
+        expect(Probe.savesAgainWithoutWriting(), "the disk lacks what the game holds");
+
+        NativeGame.resume();
+        Probe.holdTheDisk(true);
+        play(5);
+        expectEqual(1, Probe.syncsUnderWay());
+        expectToWaitForTheDisk(NativeGame::stop);
+        expectEqual(0, Probe.syncsUnderWay());
+    }
+
+    private static void expectToWaitForTheDisk(Runnable step) {
+        new Thread(() -> {
+            sleep(LET_GO_AFTER_MS);
+            Probe.holdTheDisk(false);
+        }).start();
+        long start = System.nanoTime();
+        step.run();
+        double waited = (System.nanoTime() - start) / 1e6;
+        expect(waited >= LET_GO_AFTER_MS * 0.8, "did not wait for the disk, only " + waited + " ms");
+    }
+
+    private static void sleep(long milliseconds) {
+        try {
+            Thread.sleep(milliseconds);
+        } catch (InterruptedException interrupted) {
+            Thread.currentThread().interrupt();
+        }
+    }
+}
