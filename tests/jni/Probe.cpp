@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include "game/platform/ads/Admob.h"
 #include "game/platform/ads/Adstir.h"
 #include "game/platform/ads/Analytics.h"
+#include "game/platform/ads/OwnAdPop.h"
 #include "game/platform/ads/RewardVideos.h"
 #include "game/platform/publisher/VynBridge.h"
 #include "game/platform/purchase/InAppPurchaseJni.h"
@@ -23,6 +25,7 @@
 #include "game/platform/social/NativeLink.h"
 #include "game/platform/social/SNSCustom.h"
 #include "game/platform/social/SNSModule.h"
+#include "game/shell/popups/PrivacyPolicyPopup.h"
 #include "hosts/jni/JavaMachine.h"
 
 using namespace game;
@@ -60,6 +63,13 @@ private:
         return true;
     }
 };
+
+template <class Popup>
+Popup& addPopup(Handle<Popup> popup) {
+    Popup& added = scenes().running()->add(std::move(popup), kOverEverything);
+    added.addCloseEventListener([](int code) { logLine("probe closed %d", code); });
+    return added;
+}
 
 MainLayer* findMainLayer(Node& node) {
     if (auto* layer = dynamic_cast<MainLayer*>(&node)) return layer;
@@ -114,6 +124,21 @@ JNIEXPORT void Java_check_Probe_askForVideos(JNIEnv*, jclass) {
 
 JNIEXPORT void Java_check_Probe_post(JNIEnv*, jclass) {
     SNSCustom::postTwitter(SNSCustom::PostType::General, kPosted, 1);
+}
+
+JNIEXPORT void Java_check_Probe_openPrivacyPolicy(JNIEnv*, jclass) {
+    addPopup(PrivacyPolicyPopup::create()).startShowPopup();
+}
+
+// It shows itself once its page has loaded.
+JNIEXPORT void Java_check_Probe_openOwnAd(JNIEnv*, jclass) {
+    addPopup(make<OwnAdPop>());
+}
+
+// 0, 1 or 2: the privacy policy, the own ad or the game's page in the store.
+JNIEXPORT jstring Java_check_Probe_webAddress(JNIEnv* env, jclass, jint which) {
+    constexpr std::array kAddresses{URL_PRIVACY_POLICY, URL_ANDROID_OWN_AD, URL_ANDROID_STORE};
+    return hosts::toJava(*env, kAddresses.at(which));
 }
 
 JNIEXPORT jboolean Java_check_Probe_isPlaying(JNIEnv*, jclass) {

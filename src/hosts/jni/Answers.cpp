@@ -6,8 +6,10 @@
 #include "game/platform/purchase/InAppPurchaseJni.h"
 #include "game/platform/social/SNSModule.h"
 #include "hosts/jni/JavaMachine.h"
+#include "hosts/jni/JniWebPage.h"
 
 using namespace game;
+using News = hosts::JniWebPage::News;
 
 extern "C" {
 
@@ -15,6 +17,21 @@ extern "C" {
 
 JNIEXPORT void Java_jp_co_dorvo_quillo_GlintMainActivity_VynCallC(JNIEnv*, jobject, jint code) {
     receiveJavaCode(code);
+}
+
+// --- Web pages
+
+JNIEXPORT void Java_org_velloquin_HostServices_webPageFinished(JNIEnv* env, jclass, jint page, jstring url) {
+    hosts::JniWebPage::receive(page, News::Finished, hosts::fromJava(*env, url));
+}
+
+JNIEXPORT void Java_org_velloquin_HostServices_webPageFailed(JNIEnv* env, jclass, jint page, jstring url) {
+    hosts::JniWebPage::receive(page, News::Failed, hosts::fromJava(*env, url));
+}
+
+JNIEXPORT void Java_org_velloquin_HostServices_webPageAsksToLoad(JNIEnv* env, jclass, jint page,
+                                                                 jstring url) {
+    hosts::JniWebPage::receive(page, News::AsksToLoad, hosts::fromJava(*env, url));
 }
 
 // --- Purchases

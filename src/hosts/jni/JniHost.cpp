@@ -2,17 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "hosts/common/Device.h"
+#include "hosts/jni/JniWebPage.h"
 
 namespace hosts {
 namespace {
 
 using engine::JavaMethod;
 
-constexpr std::string_view kServices = "org/velloquin/HostServices";
-constexpr JavaMethod kLog{kServices, "log", "(Ljava/lang/String;)V"};
-constexpr JavaMethod kAccelerometer{kServices, "setAccelerometerEnabled", "(Z)V"};
-constexpr JavaMethod kMessageBox{kServices, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V"};
-constexpr JavaMethod kOpenUrl{kServices, "openUrl", "(Ljava/lang/String;)V"};
+constexpr JavaMethod kLog{kHostServices, "log", "(Ljava/lang/String;)V"};
+constexpr JavaMethod kAccelerometer{kHostServices, "setAccelerometerEnabled", "(Z)V"};
+constexpr JavaMethod kMessageBox{kHostServices, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V"};
+constexpr JavaMethod kOpenUrl{kHostServices, "openUrl", "(Ljava/lang/String;)V"};
 
 }  // namespace
 
@@ -35,6 +35,10 @@ void JniHost::showMessageBox(const std::string& title, const std::string& messag
 
 void JniHost::openUrl(const std::string& url) {
     callJava(kOpenUrl, {url});
+}
+
+std::unique_ptr<engine::WebPage> JniHost::openWebPage(const engine::WebPage::Listener& listener) {
+    return std::make_unique<JniWebPage>(*this, listener);
 }
 
 engine::JavaAnswer JniHost::callJava(const JavaMethod& method, const engine::Value::List& arguments) {

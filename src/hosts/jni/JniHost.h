@@ -7,6 +7,9 @@
 
 namespace hosts {
 
+// The Java side's own services: the log, message boxes, links and web pages.
+inline constexpr std::string_view kHostServices = "org/velloquin/HostServices";
+
 class JniHost : public engine::Host {
 public:
     // Sends the log to the Java side, if that takes `firstLine`.
@@ -25,6 +28,7 @@ public:
     void setAccelerometerEnabled(bool enabled) override;
     void showMessageBox(const std::string& title, const std::string& message) override;
     void openUrl(const std::string& url) override;
+    std::unique_ptr<engine::WebPage> openWebPage(const engine::WebPage::Listener& listener) override;
     engine::JavaAnswer callJava(const engine::JavaMethod& method,
                                 const engine::Value::List& arguments) override;
 

@@ -2,6 +2,10 @@ package check;
 
 /** Entries that only the tests' own build of the library has. */
 final class Probe {
+    static final int PRIVACY_POLICY = 0;
+    static final int OWN_AD = 1;
+    static final int STORE = 2;
+
     static native void addWitness();
     static native void askForVideos();
     static native void callEveryMethod();
@@ -13,6 +17,10 @@ final class Probe {
 
     /** A social post, whose end the witness hears as "posted". */
     static native void post();
+
+    static native void openPrivacyPolicy();
+    static native void openOwnAd();
+    static native String webAddress(int which);
 
     static native boolean isPlaying();
     /** While held, the disk takes each sync in, and finishes it once let go, or after ten seconds. */

@@ -1,0 +1,41 @@
+// A web page that the Java side lays over the game's surface, where the game's web view stands. Each page has
+// a number of its own, never used again in the process, by which the Java side answers for it.
+#pragma once
+
+#include <jni.h>
+
+#include <array>
+#include <string>
+
+#include "engine/Host.h"
+
+namespace hosts {
+
+class JniWebPage : public engine::WebPage {
+public:
+    enum class News { Finished, Failed, AsksToLoad };
+
+    // From any thread. Acted on at the start of the game's next frame, and dropped if the page has closed by
+    // then, or if it was not loading.
+    static void receive(jint page, News news, std::string url);
+
+    JniWebPage(engine::Host& host, Listener listener);
+    ~JniWebPage() override;
+    JniWebPage(const JniWebPage&) = delete;
+    JniWebPage& operator=(const JniWebPage&) = delete;
+
+    void load(const std::string& url, bool scaleToFit) override;
+    void place(const engine::Rect& pixels) override;
+
+private:
+    void hear(News news, const std::string& url);
+
+    engine::Host& host_;
+    Listener listener_;
+    jint number_;
+    bool scaleToFit_ = true;
+    bool loading_ = false;            // From a load until its first answer.
+    std::array<int, 4> placed_ = {};  // Left, top, width and height; all 0 while hidden.
+};
+
+}  // namespace hosts

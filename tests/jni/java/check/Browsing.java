@@ -1,0 +1,132 @@
+package check;
+
+import java.util.List;
+import org.velloquin.HostServices;
+import org.velloquin.NativeGame;
+
+/** Web pages, which the Java side lays over the game and answers for, on whatever thread it likes. */
+public final class Browsing extends Suite {
+    private final String privacyPolicy = Probe.webAddress(Probe.PRIVACY_POLICY);
+    private final String ownAd = Probe.webAddress(Probe.OWN_AD);
+    private final String store = Probe.webAddress(Probe.STORE);
+
+    public Browsing() {
+        startAndWaitForSaves();
+        Heard.calls.clear();
+        Heard.log.clear();
+    }
+
+    public void thePrivacyPolicyShowsItsPageUntilALoadFails() {
+        // A moment later, from a thread of the Java side's own.
+        Heard.pageLoads = (page, url) -> new Thread(() -> {
+            sleep(50);
+            HostServices.webPageFinished(page, url);
+        }).start();
+        Probe.openPrivacyPolicy();
+        int shown = lastPage();
+        expectCalled("HostServices.loadWebPage[" + shown + ", " + privacyPolicy + ", true]");
+        repeatUntil("the answer", () -> Heard.log.contains("WebViewLayer::webviewDidFinishLoading"), Suite::frame);
+        play(1);
+        // Half its size on the canvas, which is twice the surface.
+        expect(lastPlace(shown).endsWith(", 333, 585]"), "not shown: " + lastPlace(shown));
+        expectProbed();
+
+        List<Runnable> failures = List.of(
+                () -> Heard.pageLoads = HostServices::webPageFailed,  // Even inside the game's own call.
+                () -> Heard.duringCalls = () -> {
+                    throw new UnsupportedOperationException("no web view here");
+                });
+        for (Runnable failure : failures) {
+            failure.run();
+            Probe.openPrivacyPolicy();
+            int failed = lastPage();
+            play(1);
+            expectProbed("closed 0");
+            expectCalled("HostServices.closeWebPage[" + failed + "]");
+            Heard.duringCalls = () -> {};
+        }
+        expect(!called("HostServices.closeWebPage[" + shown + "]"), "the first page closed as well");
+        NativeGame.stop();
+        expectCalled("HostServices.closeWebPage[" + shown + "]");
+    }
+
+    public void theOwnAdShowsOnceLoadedAndLeavesTheStoreToTheSystem() {
+        Probe.openOwnAd();
+        int page = lastPage();
+        expectCalled("HostServices.loadWebPage[" + page + ", " + ownAd + ", true]");
+        play(2);
+        expect(!called("HostServices.placeWebPage"), "the page showed before it had loaded");
+
+        onAnotherThread(() -> HostServices.webPageFinished(page, ownAd));
+        play(2);
+        expect(lastPlace(page).endsWith(", 300, 250]"), "not shown: " + lastPlace(page));
+
+        Heard.calls.clear();
+        String elsewhere = "https://www.example.com/elsewhere";
+        onAnotherThread(() -> {
+            HostServices.webPageAsksToLoad(page, store);
+            HostServices.webPageAsksToLoad(page, elsewhere);
+        });
+        frame();
+        expectEqual(List.of("HostServices.openUrl[" + store + "]",
+                "HostServices.loadWebPage[" + page + ", " + elsewhere + ", true]"), Heard.calls);
+        expectProbed();
+        NativeGame.stop();
+    }
+
+    public void answersForAPageThatHasGoneDoNothing() {
+        Probe.openPrivacyPolicy();
+        int gone = lastPage();
+        onAnotherThread(() -> HostServices.webPageFailed(gone, privacyPolicy));
+        play(1);
+        expectProbed("closed 0");
+        expectCalled("HostServices.closeWebPage[" + gone + "]");
+
+        Heard.calls.clear();
+        onAnotherThread(() -> {
+            HostServices.webPageFinished(gone, privacyPolicy);
+            HostServices.webPageFailed(gone, null);
+            HostServices.webPageAsksToLoad(gone, store);
+            HostServices.webPageFailed(gone + 1000, "");
+        });
+        play(1);
+        expectProbed();
+        expectEqual(List.of(), Heard.calls);
+
+        // Nor does one from an earlier game reach a page of this one.
+        startAgain();
+        Probe.openPrivacyPolicy();
+        onAnotherThread(() -> HostServices.webPageFailed(gone, privacyPolicy));
+        play(1);
+        expectProbed();
+        NativeGame.stop();
+    }
+
+    private static int lastPage() {
+        String load = last("HostServices.loadWebPage[");
+        return Integer.parseInt(load.substring(load.indexOf('[') + 1, load.indexOf(',')));
+    }
+
+    /** Empty while the page has never been placed. */
+    private static String lastPlace(int page) {
+        return Heard.calls.stream().filter(call -> call.startsWith("HostServices.placeWebPage[" + page + ","))
+                .reduce((earlier, later) -> later).orElse("");
+    }
+
+    private static String last(String beginning) {
+        return Heard.calls.stream().filter(call -> call.startsWith(beginning)).reduce((earlier, later) -> later)
+                .orElseThrow(() -> new AssertionError("no " + beginning + " in " + Heard.calls));
+    }
+
+    private static void expectCalled(String call) {
+        expect(Heard.calls.contains(call), "not called: " + call + " in " + Heard.calls);
+    }
+
+    private static void sleep(long milliseconds) {
+        try {
+            Thread.sleep(milliseconds);
+        } catch (InterruptedException interrupted) {
+            Thread.currentThread().interrupt();
+        }
+    }
+}
