@@ -33,7 +33,7 @@ public final class Saving extends Suite {
         }
         expect(slowest < SLOW_FRAME_MS, "a frame took " + slowest + " ms");
         expectEqual(0, Probe.syncsOnThisThread());
-        expectEqual(1, Probe.syncsUnderWay());
+        expectASaveHeldUp();
 
         expectToWaitForTheDisk(NativeGame::pause);
         expect(Probe.savesAgainWithoutWriting(), "the disk lacks what the game holds");
@@ -41,9 +41,14 @@ public final class Saving extends Suite {
         NativeGame.resume();
         Probe.holdTheDisk(true);
         play(5);
-        expectEqual(1, Probe.syncsUnderWay());
+        expectASaveHeldUp();
         expectToWaitForTheDisk(NativeGame::stop);
         expectEqual(0, Probe.syncsUnderWay());
+    }
+
+    /** The saves' own thread takes a moment of real time to reach the disk. */
+    private static void expectASaveHeldUp() {
+        repeatUntil("a save to reach the disk", () -> Probe.syncsUnderWay() == 1, () -> sleep(10));
     }
 
     private static void expectToWaitForTheDisk(Runnable step) {
