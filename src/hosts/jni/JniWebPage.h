@@ -16,7 +16,7 @@ public:
     enum class News { Finished, Failed, AsksToLoad };
 
     // From any thread. Acted on at the start of the game's next frame, and dropped if the page has closed by
-    // then, or if it was not loading.
+    // then.
     static void receive(jint page, News news, std::string url);
 
     JniWebPage(engine::Host& host, Listener listener);
