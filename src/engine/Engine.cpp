@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <cmath>
 #include <mutex>
 
 #include "engine/audio/AudioPlayer.h"
@@ -96,7 +97,13 @@ bool Engine::launch(App& app) {
 
 void Engine::advance(float seconds) {
     if (!animating_ || ended_) return;
-    if (std::exchange(justResumed_, false)) seconds = 0;
+    if (std::exchange(justResumed_, false)) {
+        seconds = 0;
+        wallClockAtLastFrame_.reset();
+    }
+    const double wallClock = host_.wallClock();
+    if (wallClockAtLastFrame_) clockChange_ += wallClock - *wallClockAtLastFrame_ - seconds;
+    wallClockAtLastFrame_ = wallClock;
 
     const Busy busy(*this);
     for (const auto& work : takeHandedOver()) work();
@@ -172,6 +179,12 @@ void Engine::enterForeground() {
     const Busy busy(*this);
     audio().setSuspended(false);
     if (app_) app_->enteredForeground();
+}
+
+long long Engine::takeClockChange() {
+    // Rounded, so that a change undone adds up to nothing, and the frames' own rounding is lost.
+    const long long total = std::llround(clockChange_);
+    return total - std::exchange(clockChangeTaken_, total);
 }
 
 void Engine::openSurface(std::string_view title) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Host.h"
 #include "engine/graphics/Renderer.h"
@@ -56,6 +57,11 @@ public:
 
     float frameInterval() const { return frameInterval_; }
     bool hasEnded() const { return ended_; }
+
+    // How far the host's wall clock has been moved, in whole seconds, since the last call: while frames run,
+    // the clock should go on as the frames do, so whatever it did besides is a change of the clock. Time in
+    // the background is not counted, since no frame tells how long it really was.
+    long long takeClockChange();
     int exitCode() const { return exitCode_; }
 
     // --- For the app
@@ -124,6 +130,9 @@ private:
     bool accelerometerEnabled_ = false;
     bool ended_ = false;
     int exitCode_ = 0;
+    std::optional<double> wallClockAtLastFrame_;
+    double clockChange_ = 0;  // Seconds, since launch.
+    long long clockChangeTaken_ = 0;
 };
 
 // clang-format off

@@ -165,8 +165,8 @@ TEST_F(Shop, AWatchedVideoPaysPastTheCapAndThenRestsForFourHours) {
     post("IAPEndCallbackForPop", 3);
     EXPECT_FALSE(isEnabled(video_));
 
-    moveClock(10min);
-    wait(1s);
+    stayAway(10min);
+    wait(1.1s);
     EXPECT_TRUE(isEnabled(video_));
     EXPECT_EQ(saved("MovieAdEnable01"), 1);
 }

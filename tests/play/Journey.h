@@ -75,8 +75,14 @@ protected:
     void waitUntilGone(const Look& look, Seconds limit = kPatience);
     void waitUntil(const std::function<bool()>& holds, Seconds limit = kPatience);
     void waitForSceneChange();
-    // Moves the wall clock alone.
+    // Moves the wall clock alone. While the game runs, that gives no time and takes none.
     void moveClock(Seconds step) { driver().moveClock(step.count()); }
+    // Time in the background, counted by the wall clock.
+    void stayAway(Seconds time) {
+        background();
+        moveClock(time);
+        foreground();
+    }
     double now() const { return driver_ ? driver_->host().wallClock() : clock_; }
     void background() { driver().background(); }
     void foreground() { driver().foreground(); }

@@ -66,9 +66,15 @@ protected:
         wait(1.1s);
         openPopupWith(button());
     }
+    // Time away, in the background: the wall clock is all the game has to count it by.
     void passTime(Seconds time) {
-        moveClock(time);
+        stayAway(time);
         wait(1.1s);
+    }
+    // While the game runs, a change of the clock counts for nothing.
+    void moveClockInPlay(Seconds step) {
+        moveClock(step);
+        wait(2s);
     }
 
     const Stock& stock_;
@@ -77,6 +83,16 @@ protected:
 class EitherStock : public StockJourney, public testing::WithParamInterface<const Stock*> {
 protected:
     EitherStock() : StockJourney(*GetParam()) {}
+
+    // From an empty stock, which the video fills.
+    void refillByVideo() {
+        startWith(0);
+        openOffer();
+        tap(videoButton());
+        waitUntilGone(offer());
+        code(stock_.videoCode);
+        wait(0.4s);
+    }
 
     // Plays on that much later, and spends the last one.
     void restartEmpty(Seconds later) {
@@ -126,7 +142,7 @@ TEST_P(EitherStock, ComesBackWhileTheGameIsClosedAndOnlyOnce) {
 
 TEST_P(EitherStock, AClockSetBackNeitherGivesNorLengthensTheWait) {
     startWith(1, 30min);
-    passTime(-48h);
+    moveClockInPlay(-48h);
     expectHeld(1);
     EXPECT_THAT(countdown(), StartsWith("0:29:"));
     passTime(30min);
@@ -138,6 +154,30 @@ TEST_P(EitherStock, AClockSetBackNeitherGivesNorLengthensTheWait) {
     EXPECT_THAT(countdown(), testing::AnyOf("1:00:00", StartsWith("0:59:")));
     passTime(1h);
     expectHeld(3);
+}
+
+// As a network correction does: every change is undone, and none of it counts.
+TEST_P(EitherStock, AClockMovedAndPutRightDuringPlayNeitherGivesNorTakes) {
+    startWith(3);
+    spend();
+    moveClockInPlay(-24h);
+    moveClockInPlay(24h);
+    expectHeld(2);
+    EXPECT_THAT(countdown(), StartsWith("0:59:"));
+
+    kill();
+    setSaved(stock_.key, 0);
+    restart();
+    for (int round = 0; round < 3; ++round) {
+        moveClockInPlay(1h);
+        moveClockInPlay(-1h);
+    }
+    expectHeld(0);
+    EXPECT_THAT(countdown(), StartsWith("0:5"));
+    restart();
+    expectHeld(0);
+    passTime(1h);
+    expectHeld(1);
 }
 
 TEST_P(EitherStock, ThreeGemsRefillItOnce) {
@@ -208,16 +248,11 @@ TEST_P(EitherStock, AVideoRefillsItAndIsLockedForFourHours) {
 }
 
 TEST_P(EitherStock, AClockSetBackNeverLengthensTheFourHoursAfterAVideo) {
-    startWith(0);
-    openOffer();
-    tap(videoButton());
-    waitUntilGone(offer());
-    code(stock_.videoCode);
-    wait(0.4s);
+    refillByVideo();
 
     restartEmpty(29min);
     openOffer();
-    passTime(-24h);
+    moveClockInPlay(-24h);
     EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:30:")));
     closePopup(offer());
 
@@ -226,6 +261,40 @@ TEST_P(EitherStock, AClockSetBackNeverLengthensTheFourHoursAfterAVideo) {
     EXPECT_THAT(videoCountdowns(), ElementsAre(testing::AnyOf("4:00:00", StartsWith("3:59:"))));
     passTime(4h);
     EXPECT_TRUE(isEnabled(videoButton()));
+}
+
+TEST_P(EitherStock, AClockMovedAndPutRightLeavesTheFourHoursAfterAVideoWhereTheyWere) {
+    refillByVideo();
+
+    restartEmpty(29min);
+    openOffer();
+    for (const Seconds step : {24h, -24h, 1h, -1h, 1h, -1h, 1h, -1h}) moveClockInPlay(step);
+    EXPECT_FALSE(isEnabled(videoButton()));
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:3")));
+    closePopup(offer());
+
+    restart();
+    openOffer();
+    EXPECT_FALSE(isEnabled(videoButton()));
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:3")));
+}
+
+TEST_P(EitherStock, AnEndedVideoWaitStaysEndedAtALaunchWithTheClockSetBack) {
+    refillByVideo();
+
+    restartEmpty(29min);
+    openOffer();
+    wait(1min);  // The publisher's own half hour.
+    passTime(210min);
+    ASSERT_TRUE(isEnabled(videoButton()));
+    closePopup(offer());
+
+    kill();
+    setSaved(stock_.key, 0);
+    restart(-24h);
+    openOffer();
+    EXPECT_TRUE(isEnabled(videoButton()));
+    EXPECT_THAT(videoCountdowns(), IsEmpty());
 }
 
 TEST_P(EitherStock, AVideoThatIsNeverWatchedGivesNothingAndIsLockedForHalfAnHour) {

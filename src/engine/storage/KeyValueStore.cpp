@@ -16,6 +16,12 @@ int KeyValueStore::read(std::string_view key, int fallback) const {
     return entry != values_.end() ? entry->second.asInt() : fallback;
 }
 
+std::vector<std::string> KeyValueStore::keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
 void KeyValueStore::write(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), value);
     files_.writeSave(kFileName, values_);

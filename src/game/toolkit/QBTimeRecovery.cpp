@@ -1,5 +1,7 @@
 #include "game/toolkit/QBTimeRecovery.h"
 
+#include <climits>
+
 #include "engine/storage/KeyValueStore.h"
 #include "game/data/Numbers.h"
 
@@ -7,8 +9,28 @@ namespace game {
 namespace {
 
 constexpr std::string_view kCheck = "check";
+constexpr std::string_view kKeyPrefix = "TimeNo";
+
+// A stored 0 means never saved, which the timers read as a start in 1970.
+int storable(long long start) {
+    return int(std::clamp<long long>(start, 1, INT_MAX));
+}
+
+// Those whose start follows the clock.
+std::vector<QBTimeRecovery*>& liveTimers() {
+    static std::vector<QBTimeRecovery*> timers;
+    return timers;
+}
 
 }  // namespace
+
+QBTimeRecovery::QBTimeRecovery() {
+    liveTimers().push_back(this);
+}
+
+QBTimeRecovery::~QBTimeRecovery() {
+    std::erase(liveTimers(), this);
+}
 
 void QBTimeRecovery::initTimer(int number) {
     number_ = number;
@@ -16,11 +38,11 @@ void QBTimeRecovery::initTimer(int number) {
 }
 
 void QBTimeRecovery::setTimer(int intervalSeconds, bool checkNow) {
+    followClock();
     interval_ = std::max(1, intervalSeconds);
     start_ = loadTimeDB();
     reported_ = 0;
     lastRemaining_.reset();
-    lastCheck_.reset();
     // Scheduled first, so that a listener which stops the timer in the check below really stops it.
     scheduleEvery(kCheck, 1.0f, [this] { check(); });
     if (checkNow) check();
@@ -33,6 +55,12 @@ void QBTimeRecovery::stopTimer() {
 
 void QBTimeRecovery::check() {
     followClock();
+    // As after time away with the clock set back. Stored so, the next launch counts the same.
+    if (const int now = getNowTime(); start_ > now) {
+        start_ = now;
+        reported_ = 0;
+        saveTimeDB(now);
+    }
     const int remaining = getRemainSec();
     const long long passed = elapsed() / interval_;
     if (std::exchange(lastRemaining_, remaining) != remaining && countListener_) countListener_(remaining);
@@ -41,36 +69,36 @@ void QBTimeRecovery::check() {
     if (eventListener_) eventListener_(fresh);
 }
 
-// The wall clock may be set back at any time; had the start stood, the wait would have lasted until the clock
-// passed it again. While the timer runs, the time already counted stays counted, in the store too. A start
-// that lies ahead, as after a launch with the clock set back, counts as now, and is kept so for the next
-// launch. Either way no wait is longer than its interval, and none is shortened.
+// While the game runs, moving the wall clock gives no time and takes none: a network correction must go
+// unseen, and a clock moved and put right again must leave every wait where it was. So every stored start,
+// whether its timer runs or not, and every timer's own start move with the clock, and a wait goes on by the
+// time that really passed. Time away is counted by the wall clock alone, since there is nothing else.
 void QBTimeRecovery::followClock() {
-    const int now = getNowTime();
-    if (lastCheck_ && now < *lastCheck_) {
-        const int shift = now - *lastCheck_;
-        start_ = saturatingAdd(start_, shift);
-        // What the owner has stored for its next start moves with the clock too.
-        if (const int stored = loadTimeDB(); stored > 0) saveTimeDB(saturatingAdd(stored, shift));
+    const long long change = Engine::current().takeClockChange();
+    if (change == 0) return;
+    logLine("QBTimeRecovery: the clock moved by [%lld] s during play", change);
+    for (const std::string& key : store().keys()) {
+        if (!key.starts_with(kKeyPrefix)) continue;
+        if (const int stored = store().read(key); stored > 0) store().write(key, storable(stored + change));
     }
-    lastCheck_ = now;
-    if (start_ <= now) return;
-    start_ = now;
-    reported_ = 0;
-    saveTimeDB(now);
+    for (QBTimeRecovery* timer : liveTimers()) timer->start_ += change;
 }
 
-int QBTimeRecovery::getRemainSec() const {
-    return saturatingAdd(interval_, -int(elapsed() % interval_));
+int QBTimeRecovery::getRemainSec() {
+    followClock();
+    return int(interval_ - elapsed() % interval_);
 }
 
-int QBTimeRecovery::getBackEventSec() const {
-    return saturatingAdd(getNowTime(), -int(elapsed() % interval_));
+int QBTimeRecovery::getBackEventSec() {
+    followClock();
+    return storable(getNowTime() - elapsed() % interval_);
 }
 
 void QBTimeRecovery::saveTimeDB(int time) {
+    // What was stored before is brought up to the clock first, and this time is already on it.
+    followClock();
     logLine("save timer ID=[%s]", key());
-    store().write(key(), time);
+    store().write(key(), storable(time));
 }
 
 int QBTimeRecovery::loadTimeDB() const {
@@ -84,6 +112,10 @@ bool QBTimeRecovery::isInitialize() const {
     const int time = loadTimeDB();
     logLine("QBTimeRecovery::isInitialize: time=[%d]", time);
     return time > 0;
+}
+
+std::string QBTimeRecovery::key() const {
+    return formatted("%s%d", kKeyPrefix, number_);
 }
 
 int QBTimeRecovery::getNowTime() {

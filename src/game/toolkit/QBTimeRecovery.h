@@ -11,6 +11,9 @@ class QBTimeRecovery : public Node {
 public:
     using Listener = std::function<void(int)>;
 
+    QBTimeRecovery();
+    ~QBTimeRecovery() override;
+
     void initTimer(int number);
     // Hears the seconds left, whenever they change.
     void addTimerCountListener(Listener listener) { countListener_ = std::move(listener); }
@@ -21,9 +24,9 @@ public:
     void setTimer(int intervalSeconds, bool checkNow);
     void stopTimer();
 
-    int getRemainSec() const;
+    int getRemainSec();
     // When the interval now running began.
-    int getBackEventSec() const;
+    int getBackEventSec();
 
     // A stored start takes effect at the next setTimer.
     void saveNowTime() { saveTimeDB(getNowTime()); }
@@ -35,17 +38,16 @@ public:
     static int getNowTime();
 
 private:
+    static void followClock();
     void check();
-    void followClock();
     // A start later than now counts as now, so that no wait is ever longer than its interval.
-    long long elapsed() const { return std::max(0LL, static_cast<long long>(getNowTime()) - start_); }
-    std::string key() const { return formatted("%s%d", "TimeNo", number_); }
+    long long elapsed() const { return std::max(0LL, getNowTime() - start_); }
+    std::string key() const;
 
     int number_ = 0;
-    int start_ = 0;
+    long long start_ = 0;  // May lie before 1970, where the clock was moved back past it.
     int interval_ = 1;
     std::optional<int> lastRemaining_;
-    std::optional<int> lastCheck_;  // The wall clock at the previous check since setTimer.
     long long reported_ = 0;
     Listener countListener_;
     Listener eventListener_;

@@ -12,8 +12,15 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::Ge;
+using ::testing::Gt;
 using ::testing::Le;
+
+// The check runs once a second, so what it last said may be a second old.
+auto near(int seconds) {
+    return AllOf(Ge(seconds - 1), Le(seconds + 1));
+}
 
 class RecoveryTimer : public support::EngineTest {
 protected:
@@ -24,6 +31,17 @@ protected:
     }
 
     void startedAgo(int seconds) { store().write("TimeNo6", int(host.now) - seconds); }
+    // The game in the background: no frame runs while the clock goes on, or is moved.
+    void stayAway(double seconds) {
+        engine.setAnimating(false);
+        host.now += seconds;
+        engine.setAnimating(true);
+    }
+    // Read again from the store, as at the next launch.
+    int remainingAtNextLaunch() {
+        timer.setTimer(3600, true);
+        return remaining;
+    }
 
     QBTimeRecovery timer;
     int remaining = 0;
@@ -39,8 +57,8 @@ TEST_F(RecoveryTimer, ReportsTheIntervalsMissedAtOnceAndLaterOnesSingly) {
 
     wait(5);
     EXPECT_THAT(intervals, ElementsAre(2));
-    host.now += 3500;
-    wait(1);
+    stayAway(3500);
+    wait(1.5);
     EXPECT_THAT(intervals, ElementsAre(2, 1));
 }
 
@@ -49,11 +67,11 @@ TEST_F(RecoveryTimer, AStartAheadOfTheClockCountsAsNowAndIsKeptSo) {
     timer.setTimer(3600, true);
     EXPECT_EQ(remaining, 3600);
     EXPECT_EQ(store().read("TimeNo6"), int(host.now));
-    host.now += 3590;
+    stayAway(3590);
     wait(1.5);
     EXPECT_THAT(intervals, ElementsAre());
-    host.now += 10;
-    wait(1);
+    stayAway(10);
+    wait(1.5);
     EXPECT_THAT(intervals, ElementsAre(1));
 
     store().write("TimeNo6", INT_MIN);
@@ -61,24 +79,94 @@ TEST_F(RecoveryTimer, AStartAheadOfTheClockCountsAsNowAndIsKeptSo) {
     EXPECT_THAT(intervals, ElementsAre(1, INT_MAX));
 }
 
-TEST_F(RecoveryTimer, AClockSetBackWhileItRunsNeitherLengthensNorShortensTheWait) {
-    for (const int back : {60, 3600 + 60, 86400}) {
-        SCOPED_TRACE(back);
-        intervals.clear();
-        startedAgo(3000);
-        timer.setTimer(3600, true);
-        host.now -= back;
-        wait(1.5);
-        EXPECT_THAT(remaining, AllOf(Ge(599), Le(600)));
-        EXPECT_THAT(intervals, ElementsAre());
-        host.now += 600;
-        wait(1);
-        EXPECT_THAT(intervals, ElementsAre(1));
-        // The stored start moved with the clock, so the next launch counts the same.
-        timer.setTimer(3600, true);
-        EXPECT_THAT(remaining, AllOf(Ge(3590), Le(3600)));
-        EXPECT_THAT(intervals, ElementsAre(1, 1));
+// Half of an hour has been waited; then the clock is moved, two seconds apart each time.
+struct ClockMoves {
+    const char* name;
+    std::vector<double> moves;
+    bool away;  // In the background, where the wall clock is all there is.
+    int remaining;
+    std::vector<int> intervals;
+};
+
+const ClockMoves kClockMoves[] = {
+    {"Back", {-86400}, false, 1798, {}},
+    {"Forward", {86400}, false, 1798, {}},
+    {"BackThenForward", {-86400, 86400}, false, 1796, {}},
+    {"ForwardThenBack", {86400, -86400}, false, 1796, {}},
+    {"ThreeSmallRoundTrips", {3600, -3600, 3600, -3600, 3600, -3600}, false, 1788, {}},
+    {"ASecondAtATime", {1, -1, 1, -1, 1}, false, 1790, {}},
+    {"ForwardWhileAway", {86400}, true, 1798, {24}},
+    {"BackPastTheStartWhileAway", {-3600}, true, 3599, {}},
+    {"BackLessWhileAway", {-600}, true, 2398, {}},
+};
+
+class ClockMoved : public RecoveryTimer, public ::testing::WithParamInterface<ClockMoves> {};
+
+INSTANTIATE_TEST_SUITE_P(, ClockMoved, ::testing::ValuesIn(kClockMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ClockMoved, OnlyTimeAwayIsCountedByTheWallClock) {
+    const ClockMoves& c = GetParam();
+    startedAgo(1800);
+    timer.setTimer(3600, true);
+    for (const double move : c.moves) {
+        if (c.away) {
+            stayAway(move);
+        } else {
+            host.now += move;
+        }
+        wait(2);
     }
+    EXPECT_THAT(remaining, near(c.remaining));
+    EXPECT_THAT(intervals, ElementsAreArray(c.intervals));
+    EXPECT_THAT(remainingAtNextLaunch(), near(c.remaining));
+
+    // And the wait ends when real time says so, no sooner.
+    intervals.clear();
+    wait(float(remaining) - 2);
+    EXPECT_THAT(intervals, ElementsAre());
+    wait(3);
+    EXPECT_THAT(intervals, ElementsAre(1));
+}
+
+TEST_F(RecoveryTimer, AStoredStartFollowsTheClockThoughItsTimerIsStopped) {
+    startedAgo(1800);
+    store().write("TimeNo12", int(host.now) - 100);
+    timer.setTimer(3600, true);
+    timer.stopTimer();
+    host.now += 86400;
+    wait(1);
+    QBTimeRecovery other;
+    other.initTimer(12);
+    other.addTimerCountListener([this](int seconds) { remaining = seconds; });
+    other.setTimer(3600, true);
+    EXPECT_THAT(remaining, near(3500));
+    EXPECT_THAT(remainingAtNextLaunch(), near(1800));
+}
+
+TEST_F(RecoveryTimer, ClocksAtEitherEndOfTheRangeNeitherOverflowNorFloodIntervals) {
+    for (const double extreme : {0.0, double(INT_MAX)}) {
+        SCOPED_TRACE(extreme);
+        const double before = host.now;
+        intervals.clear();
+        startedAgo(1800);
+        timer.setTimer(3600, true);
+        host.now = extreme;
+        wait(2);
+        EXPECT_THAT(store().read("TimeNo6"), Gt(0));
+        EXPECT_THAT(intervals, ElementsAre());
+        EXPECT_THAT(remaining, near(1798));
+        EXPECT_THAT(timer.getBackEventSec(), Gt(0));
+        host.now = before;
+        wait(1);
+        EXPECT_THAT(intervals, ElementsAre());
+        EXPECT_THAT(remaining, near(1797));
+    }
+    // At the far end a start from 1970 is decades of intervals, counted without overflow.
+    store().write("TimeNo6", 1);
+    host.now = INT_MAX;
+    timer.setTimer(1, true);
+    EXPECT_THAT(intervals, ElementsAre(INT_MAX - 1));
 }
 
 TEST_F(RecoveryTimer, StaysStoppedWhenItsListenerStopsItInTheFirstCheck) {
