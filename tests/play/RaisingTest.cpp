@@ -92,6 +92,20 @@ TEST_F(Feeding, AKillAfterTheGameWentAwayGivesNothingBackThatWasEaten) {
     EXPECT_EQ(count(lyingFood()), 7);
 }
 
+// The experience arrives with the count-up, a little after the touch; a save in between must not lose both.
+TEST_F(Feeding, AKillAtAnyMomentOfAMealKeepsEitherTheFoodOrItsExperience) {
+    for (const int frames : {0, 1, 10, 17, 18, 19, 30}) {
+        SCOPED_TRACE(frames);
+        startAt({.saves = {{"FoodNormal", 10}}});
+        eatOneFood();
+        wait(Seconds(frames / 60.0));
+        background();
+        kill();
+        const std::pair<int, int> foodAndExperience{saved("FoodNormal"), saved("Experience")};
+        EXPECT_THAT(foodAndExperience, testing::AnyOf(std::pair{10, 0}, std::pair{9, kPerFood}));
+    }
+}
+
 TEST_F(Feeding, EatingTheSpareFoodOfACatchUpDuringAFallLeavesNoDebt) {
     startAt({.saves = {{"FoodNormal", 0}}});
     waitUntil([&] { return saved("FoodNormal") == 1; });

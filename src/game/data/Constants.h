@@ -285,6 +285,8 @@ inline constexpr const char* CUSTOM_EVENT_EMO_COUNTER_UPDOWN = "ce_EmoCounterUpD
 inline constexpr const char* CUSTOM_EVENT_EMO_COUNTER_SETZOD = "ce_EmoCounterSetZod";
 inline constexpr const char* CUSTOM_EVENT_EMO_COUNTER_SHOW_ATT = "ce_EmoCounterSetShowAtt";
 inline constexpr const char* CUSTOM_EVENT_ESA_CHECK_RESHOW = "ce_EsaCheckReshow";
+// A normal food has reached the gauge: counted into the experience, or turned away.
+inline constexpr const char* CUSTOM_EVENT_ESA_COUNTED = "ce_EsaCounted";
 inline constexpr const char* CUSTOM_EVENT_HEART_SHOW = "ce_HeartShow";
 inline constexpr const char* CUSTOM_EVENT_HEART_EFFECT_HIGH = "ce_HeartEffectHigh";
 inline constexpr const char* CUSTOM_EVENT_HEART_EFFECT_LOW = "ce_HeartEffectLow";

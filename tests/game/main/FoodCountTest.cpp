@@ -62,13 +62,27 @@ TEST_F(FoodCount, AFullFloorTakesNoMoreAndTheTimeAwayIsSpent) {
     EXPECT_EQ(lying(food).size(), 20);
     for (int eaten = 0; eaten < 3; ++eaten) ASSERT_TRUE(eatOne(food));
     comeBackAfter(1);
-    EXPECT_EQ(gdm().getFoodNormal(), 17);
+    EXPECT_EQ(lying(food).size(), 17);
 }
 
-TEST_F(FoodCount, TheSaveStoreAlwaysHoldsWhatLiesOnTheFloor) {
+// Nothing falls onto it, so it brings nothing later either.
+TEST_F(FoodCount, TheTimeOfAFullFloorIsSpentThoughNothingWasAdded) {
+    EsaController& food = open(20, 3600);
+    for (int eaten = 0; eaten < 3; ++eaten) ASSERT_TRUE(eatOne(food));
+    comeBackAfter(1);
+    EXPECT_EQ(lying(food).size(), 17);
+    EXPECT_EQ(gdm().getFoodNormal(), 20);  // Until the gauge has counted the three.
+}
+
+// Until the gauge has counted it, an eaten food is still saved as food.
+TEST_F(FoodCount, TheSaveStoreHoldsWhatLiesOnTheFloorAndWhatTheGaugeHasNotCounted) {
     EsaController& food = open(10, -1);
     for (int eaten = 0; eaten < 3; ++eaten) ASSERT_TRUE(eatOne(food));
-    EXPECT_EQ(gdm().getFoodNormal(), 7);
+    EXPECT_EQ(gdm().getFoodNormal(), 10);
+    for (const int expected : {9, 8, 7, 7}) {
+        post(CUSTOM_EVENT_ESA_COUNTED);
+        EXPECT_EQ(gdm().getFoodNormal(), expected);
+    }
     food.fall(false);
     EXPECT_EQ(gdm().getFoodNormal(), 8);
 }

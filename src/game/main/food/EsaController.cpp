@@ -12,6 +12,7 @@ constexpr std::string_view kFallTimer = "esaTime";
 
 EsaController::EsaController() {
     listen(CUSTOM_EVENT_ESA_CHECK_RESHOW, [this] { checkReshowEsa(); });
+    listen(CUSTOM_EVENT_ESA_COUNTED, [this] { countIn(); });
 }
 
 void EsaController::init(int stage) {
@@ -42,7 +43,7 @@ void EsaController::stopFallTimer() {
 }
 
 void EsaController::esaTime() {
-    if (count_ >= MAX_FOOD_NORMAL_FALL) return;
+    if (count_ >= MAX_FOOD_NORMAL_FALL) return spendTimeWhileFull();
     fall(false);
     saveDB();
 }
@@ -63,21 +64,34 @@ bool EsaController::checkTapAndRise(Vec2 point) {
         return item->getStatus() == Esa::Status::Lying && item->isTap(point, 0);
     });
     if (touched == pool_.end()) return false;
+    // The floor is full no longer: the time until now was spent, and the next fall is counted from here.
+    if (count_ >= MAX_FOOD_NORMAL_FALL) spendTimeWhileFull();
+    ++uncounted_;
     (*touched)->startRise();
     // A catch-up during a fall leaves one item more on the floor than is counted.
     setCount(std::max(count_ - 1, 0));
     return true;
 }
 
-// The save store always holds what lies on the floor, so that whichever save writes the sub file next, a kill
-// neither gives back what was eaten nor loses what was lying.
+// The save store always holds what lies on the floor and what is on its way to the gauge, so that whichever
+// save writes the sub file next, a kill neither gives back what was eaten nor loses what was lying.
 void EsaController::setCount(int count) {
     count_ = count;
-    gdm().setFoodNormal(count_);
+    gdm().setFoodNormal(saturatingAdd(count_, uncounted_));
+}
+
+void EsaController::countIn() {
+    uncounted_ = std::max(uncounted_ - 1, 0);
+    setCount(count_);
+}
+
+// Nothing falls onto a full floor, so its time brings nothing later either. Saved with the next write.
+void EsaController::spendTimeWhileFull() {
+    gdm().setFoodNormalTimer(QBUtil::getNowTimeMicroSec());
 }
 
 void EsaController::saveDB() {
-    gdm().setFoodNormal(count_);
+    setCount(count_);
     gdm().setFoodNormalTimer(QBUtil::getNowTimeMicroSec());
     gdm().saveSubData();
 }
@@ -91,9 +105,10 @@ void EsaController::checkReshowEsa() {
 // spent, and what is left of the next one is kept: each second away brings its food once, however often the
 // player comes back while play is stopped. A full floor takes no more, as in play.
 void EsaController::checkTimerShowEsa() {
+    if (count_ >= MAX_FOOD_NORMAL_FALL) return spendTimeWhileFull();
     const double stamp = gdm().getFoodNormalTimer();
     const double elapsed = QBUtil::getNowTimeMicroSec() - stamp;
-    if (count_ >= MAX_FOOD_NORMAL_FALL || !(elapsed > 0)) return;
+    if (!(elapsed > 0)) return;
     const int missed = saturatedInt(elapsed / SEC_ESA_FALL_TIME);
     logLine("時間によって板付きする追加個数[%d]", missed);
     setCount(std::min(saturatingAdd(count_, missed), MAX_FOOD_NORMAL_FALL));

@@ -30,6 +30,8 @@ private:
     void esaTime();
     bool checkTapAndRise(Vec2 point);
     void setCount(int count);
+    void countIn();
+    void spendTimeWhileFull();
 
     void checkReshowEsa();
     void checkTimerShowEsa();
@@ -37,7 +39,8 @@ private:
 
     std::vector<Esa*> pool_;
     int stage_ = 1;
-    int count_ = 0;  // Lying on the floor, or on their way down.
+    int count_ = 0;      // Lying on the floor, or on their way down.
+    int uncounted_ = 0;  // Eaten, and not yet counted by the gauge.
 };
 
 }  // namespace game

@@ -93,7 +93,10 @@ void ExpCounter::showEffect() {
 }
 
 void ExpCounter::addExp() {
-    if (!accepting_) return logLine("[BugCheck]:[ExpCounter::addExp][NORMAL][エサの受け入れ停止中]");
+    if (!accepting_) {
+        logLine("[BugCheck]:[ExpCounter::addExp][NORMAL][エサの受け入れ停止中]");
+        return post(CUSTOM_EVENT_ESA_COUNTED);
+    }
     checkAddExpEvent(false);
 }
 
@@ -118,7 +121,11 @@ void ExpCounter::checkAddExpEvent(bool special) {
     }
     runAfter(special ? kSpecialFoodSeconds : kFoodSeconds, [this, meal, special, stage = stage_] {
         // Food that was on its way when the character evolved belongs to the stage that is over.
-        if (stage == currentStage()) countUp(meal, special);
+        if (stage == currentStage()) {
+            countUp(meal, special);
+        } else if (!special) {
+            post(CUSTOM_EVENT_ESA_COUNTED);
+        }
     });
 }
 
@@ -139,6 +146,8 @@ void ExpCounter::refuseFoodBriefly() {
 void ExpCounter::countUp(Meal meal, bool special) {
     if (!special) gam().seEsa(eatSound_);
     gdm().setExp(meal.experience);
+    // The food leaves the save store as its experience enters it, so that a save between the two has one.
+    if (!special) post(CUSTOM_EVENT_ESA_COUNTED);
     // A normal food is saved with the next fall. A special one is spent already, and no fall need follow it.
     if (special) gdm().saveSubData();
     showEffect();
