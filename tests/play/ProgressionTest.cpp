@@ -156,6 +156,30 @@ TEST_F(Progression, TheDataBookGainsOnlyTheBranchThatTheForkChose) {
     EXPECT_EQ(saved("DataStoryNew09"), 0);
 }
 
+// The entry and its mark live in two files; a kill right after the answer finds both or neither.
+TEST_F(Progression, OnALaterPlayThroughTheForksBranchIsSavedWithItsNewMark) {
+    startAtEndOf({.stage = 7, .saves = {{"UnlockForK", 1}, {"DataForkNew", 0}}});
+    eatOneFood();
+    waitUntil(ofClass("ForkController"));
+    player({.forkAnswer = 2}).goOnUntilGone(ofClass("ForkController"));
+    kill();
+    EXPECT_EQ(saved("CharaStageNow"), 9);
+    EXPECT_EQ(saved("UnlockStory09"), 1);
+    EXPECT_EQ(saved("DataStoryNew09"), 1);
+}
+
+// As after a kill between saving the branch's stage and the fork's entry, on a first play-through.
+TEST_F(Progression, ABranchStageFoundWithoutItsEntriesPutsThemIntoTheDataBook) {
+    for (const int stage : {8, 9}) {
+        SCOPED_TRACE(stage);
+        startAt({.stage = stage, .saves = {{"UnlockForK", 0}}});
+        const std::string number = "0" + std::to_string(stage);
+        EXPECT_EQ(saved("UnlockStory" + number), 1);
+        EXPECT_EQ(saved("DataStoryNew" + number), 1);
+        EXPECT_EQ(saved("UnlockForK"), 1);
+    }
+}
+
 TEST_F(Progression, TheLastStageEndsByItsEmotion) {
     startAtEndOf({.stage = 9, .emotion = 7000});
     eatOneFood();

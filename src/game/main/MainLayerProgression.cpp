@@ -174,10 +174,12 @@ void MainLayer::setDBUnlockStage(int stage, int index) {
 }
 
 // A first event is not played again after a quit, since the full gauge or the fork's answer before it has put
-// it into the data book. A quit just after the answer, or a save from before the answer did so, can lack it.
+// it into the data book. A quit just after the answer, or a save from before the answer did so, can lack it,
+// and the fork's own entry too. Beyond the normal stages the fork was answered, whatever its entry says.
 void MainLayer::keepMissedBranchStory() {
-    if (stage_ > STAGE_NORMAL && gdm().isUnlockFork() && !gdm().isUnlockStory(stage_, 0))
-        setDBUnlockStage(stage_, 0);
+    if (stage_ <= STAGE_NORMAL) return;
+    if (!gdm().isUnlockStory(stage_, 0)) setDBUnlockStage(stage_, 0);
+    setDBUnlockFork();
 }
 
 void MainLayer::checkReviewPopShow() {
