@@ -99,11 +99,14 @@ void Engine::advance(float seconds) {
     if (!animating_ || ended_) return;
     if (std::exchange(justResumed_, false)) {
         seconds = 0;
-        wallClockAtLastFrame_.reset();
+        clocksAtLastFrame_.reset();
     }
-    const double wallClock = host_.wallClock();
-    if (wallClockAtLastFrame_) clockChange_ += wallClock - *wallClockAtLastFrame_ - seconds;
-    wallClockAtLastFrame_ = wallClock;
+    const Clocks clocks{host_.wallClock(), host_.uptime()};
+    if (clocksAtLastFrame_) {
+        clockChange_ +=
+            (clocks.wall - clocksAtLastFrame_->wall) - (clocks.uptime - clocksAtLastFrame_->uptime);
+    }
+    clocksAtLastFrame_ = clocks;
 
     const Busy busy(*this);
     for (const auto& work : takeHandedOver()) work();
@@ -182,7 +185,7 @@ void Engine::enterForeground() {
 }
 
 long long Engine::takeClockChange() {
-    // Rounded, so that a change undone adds up to nothing, and the frames' own rounding is lost.
+    // Rounded, so that a change undone adds up to nothing, and the two clocks' small drift is lost.
     const long long total = std::llround(clockChange_);
     return total - std::exchange(clockChangeTaken_, total);
 }

@@ -59,8 +59,9 @@ public:
     bool hasEnded() const { return ended_; }
 
     // How far the host's wall clock has been moved, in whole seconds, since the last call: while frames run,
-    // the clock should go on as the frames do, so whatever it did besides is a change of the clock. Time in
-    // the background is not counted, since no frame tells how long it really was.
+    // it should go on as the host's uptime does, so whatever it did besides was a change of the clock. Time
+    // in the background is left out: there the wall clock is all a game has, since it may be closed
+    // meanwhile.
     long long takeClockChange();
     int exitCode() const { return exitCode_; }
 
@@ -130,7 +131,11 @@ private:
     bool accelerometerEnabled_ = false;
     bool ended_ = false;
     int exitCode_ = 0;
-    std::optional<double> wallClockAtLastFrame_;
+    struct Clocks {
+        double wall = 0;
+        double uptime = 0;
+    };
+    std::optional<Clocks> clocksAtLastFrame_;
     double clockChange_ = 0;  // Seconds, since launch.
     long long clockChangeTaken_ = 0;
 };

@@ -55,6 +55,8 @@ public:
     virtual DeviceLocale locale() const = 0;
     // Seconds since 1970.
     virtual double wallClock() const = 0;
+    // Seconds from any fixed moment, on a clock that nobody sets and that goes on while the machine sleeps.
+    virtual double uptime() const = 0;
 
     // Called once, at launch. A host that already has its surface need do nothing.
     virtual void openSurface(std::string_view /*title*/, const SurfaceFormat&) {}

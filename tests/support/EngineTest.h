@@ -21,6 +21,7 @@ protected:
     void wait(float seconds) {
         for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) {
             host.now += 1.0 / 60;
+            host.sinceStart += 1.0 / 60;
             engine.advance(kFrame);
         }
     }

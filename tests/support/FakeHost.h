@@ -25,6 +25,7 @@ public:
     engine::Folders folders() const override { return {assetsPath, saves.path()}; }
     engine::DeviceLocale locale() const override { return deviceLocale; }
     double wallClock() const override { return now; }
+    double uptime() const override { return sinceStart; }
     engine::Size surfaceSize() const override { return surface; }
     SDL_Renderer* openRenderer() override { return nullptr; }
 
@@ -44,6 +45,7 @@ public:
     std::string assetsPath = assets.path();
     engine::DeviceLocale deviceLocale{"en", "GB", "en-GB"};
     double now = 1'700'000'000;
+    double sinceStart = 0;  // Goes on with the frames; moving `now` alone is a change of the clock.
     engine::Size surface{750, 1336};
     engine::JavaAnswer javaAnswer{engine::JavaAnswer::Status::Called};
 

@@ -11,6 +11,8 @@ namespace hosts {
 
 // Seconds since 1970.
 double systemClock();
+// Seconds since the machine started, sleep included.
+double uptimeClock();
 // From 1970 to 2106: the saves hold times as unsigned 32-bit seconds.
 constexpr bool isClockTime(double seconds) {
     return seconds >= 0 && seconds <= std::numeric_limits<std::uint32_t>::max();

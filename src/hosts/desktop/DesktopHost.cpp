@@ -28,6 +28,10 @@ double DesktopHost::wallClock() const {
     return systemClock();
 }
 
+double DesktopHost::uptime() const {
+    return uptimeClock();
+}
+
 // The format goes unheeded: flat pictures need no depth or stencil, and every desktop has 8-bit colour.
 void DesktopHost::openSurface(std::string_view title, const engine::SurfaceFormat&) {
     title_ = title;

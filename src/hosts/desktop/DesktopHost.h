@@ -22,6 +22,7 @@ public:
     engine::Folders folders() const override { return folders_; }
     engine::DeviceLocale locale() const override;
     double wallClock() const override;
+    double uptime() const override;
 
     void openSurface(std::string_view title, const engine::SurfaceFormat&) override;
     engine::Size surfaceSize() const override { return surface_.pixelSize(); }

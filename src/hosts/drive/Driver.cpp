@@ -39,7 +39,9 @@ void Driver::wait(double seconds) {
 
 void Driver::moveClock(double seconds) {
     clockAtFrameZero_ += seconds;
-    host_.setWallClock(clockAtFrameZero_ + static_cast<double>(frames_) / kFramesPerSecond);
+    const double sinceFrameZero = static_cast<double>(frames_) / kFramesPerSecond;
+    host_.setWallClock(clockAtFrameZero_ + sinceFrameZero);
+    host_.setUptime(sinceFrameZero);
 }
 
 void Driver::touch(engine::TouchPhase phase, engine::Vec2 point) {

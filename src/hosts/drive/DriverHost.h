@@ -42,6 +42,7 @@ public:
     ~DriverHost() override;
 
     void setWallClock(double seconds) { now_ = seconds; }
+    void setUptime(double seconds) { uptime_ = seconds; }
     // Opened when first asked for, since most runs never draw.
     engine::Result<Surface*> surface();
 
@@ -52,6 +53,8 @@ public:
     engine::Folders folders() const override { return {options_.assetsFolder, options_.saveFolder}; }
     engine::DeviceLocale locale() const override;
     double wallClock() const override { return now_; }
+    // The frames' time: the wall clock moved alone is a change of the clock.
+    double uptime() const override { return uptime_; }
     engine::Size surfaceSize() const override { return options_.size; }
     SDL_Renderer* openRenderer() override;
 
@@ -67,6 +70,7 @@ private:
 
     Options options_;
     double now_;
+    double uptime_ = 0;
     std::unique_ptr<Surface> surface_;
     Effects effects_;
     mutable std::mutex logMutex_;  // Any thread may log.

@@ -25,6 +25,10 @@ double JniHost::wallClock() const {
     return systemClock();
 }
 
+double JniHost::uptime() const {
+    return uptimeClock();
+}
+
 void JniHost::setAccelerometerEnabled(bool enabled) {
     callJava(kAccelerometer, {enabled});
 }

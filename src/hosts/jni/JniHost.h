@@ -21,6 +21,7 @@ public:
     engine::Folders folders() const override { return folders_; }
     engine::DeviceLocale locale() const override { return locale_; }
     double wallClock() const override;
+    double uptime() const override;
     engine::Size surfaceSize() const override { return surface_.pixelSize(); }
     SDL_Renderer* openRenderer() override { return surface_.renderer(); }
 

@@ -63,6 +63,31 @@ TEST_F(Scenes, NoTimePassesInTheBackgroundNorInTheFirstFrameAfterIt) {
     EXPECT_EQ(scene.position().x, 5);
 }
 
+TEST_F(Scenes, OnlyAWallClockMovedBeyondTheUptimeIsAChangeOfTheClock) {
+    wait(10);
+    EXPECT_EQ(engine.takeClockChange(), 0);
+
+    host.now -= 86400;
+    wait(1);
+    host.now += 3600;
+    wait(1);
+    EXPECT_EQ(engine.takeClockChange(), -82800);
+    EXPECT_EQ(engine.takeClockChange(), 0);
+
+    // A long frame, or a machine asleep, moves both clocks alike.
+    host.now += 5000;
+    host.sinceStart += 5000;
+    engine.advance(0.5f);
+    EXPECT_EQ(engine.takeClockChange(), 0);
+
+    // In the background only the wall clock counts.
+    engine.setAnimating(false);
+    host.now -= 600;
+    engine.setAnimating(true);
+    wait(1);
+    EXPECT_EQ(engine.takeClockChange(), 0);
+}
+
 TEST_F(Scenes, WorkFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
     std::thread::id ranOn;
     std::jthread([&] { Engine::handOver([&] { ranOn = std::this_thread::get_id(); }); }).join();
