@@ -134,7 +134,7 @@ TEST_F(RecoveryTimer, AStoredStartFollowsTheClockThoughItsTimerIsStopped) {
     store().write("TimeNo12", int(host.now) - 100);
     timer.setTimer(3600, true);
     timer.stopTimer();
-    host.now += 86400;
+    host.now += 86400 + 1000;
     wait(1);
     QBTimeRecovery other;
     other.initTimer(12);
