@@ -178,13 +178,28 @@ TEST(Tables, EachFormatHasItsOnePlaceholderAndOtherTextsHaveNone) {
     const std::regex placeholder("%[0-9$.]*[a-zA-Z]");
     for (const Language& language : kLanguages) {
         for (const Row& row : readTable("db_text" + language.suffix)) {
-            std::string found;
-            for (std::sregex_iterator match(row.text.begin(), row.text.end(), placeholder), end;
-                 match != end;) {
-                found += match++->str();
-            }
             const std::string& wanted = formats[game::KEY_TEXT(row.line - 1)];
-            if (found != wanted) fault(row, "the placeholders are \"" + found + "\", not \"" + wanted + '"');
+            // Each form of a counted text, the one for a count of one included.
+            for (const std::string& form : row.fields) {
+                std::string found;
+                for (std::sregex_iterator match(form.begin(), form.end(), placeholder), end; match != end;) {
+                    found += match++->str();
+                }
+                if (found != wanted) {
+                    fault(row, "the placeholders are \"" + found + "\", not \"" + wanted + '"');
+                }
+            }
+        }
+    }
+}
+
+TEST(Tables, OnlyATextShownWithACountHasAFormForOne) {
+    using enum game::KEY_TEXT;
+    const std::set counted{GemUnit, LikeItemUnit, HateItemUnit, StrokesCount, PostStrokes};
+    for (const Language& language : kLanguages) {
+        for (const Row& row : readTable("db_text" + language.suffix)) {
+            const std::size_t forms = counted.contains(game::KEY_TEXT(row.line - 1)) ? 2 : 1;
+            if (row.fields.size() > forms) fault(row, "the game would show a tab and what follows it");
         }
     }
 }

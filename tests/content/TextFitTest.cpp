@@ -159,7 +159,9 @@ TEST_P(TextFit, InterfaceTexts) {
         for (game::KEY_TEXT key : texts) {
             const Row row = rowAt(localised("db_text"), static_cast<int>(key));
             if (row.text.empty()) fault(row, "the game shows this line, but it is empty");
-            expectFit(row, game::fillPlaceholder(shownAs, game::fillPlaceholder(row.text, filling)), place);
+            // After a tab, a counted text's form for one.
+            for (const std::string& form : row.fields)
+                expectFit(row, game::fillPlaceholder(shownAs, game::fillPlaceholder(form, filling)), place);
             placed.insert(row.line);
         }
     }

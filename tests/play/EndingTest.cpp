@@ -48,6 +48,21 @@ TEST_F(Ending, TheFirstIsRecordedOnceResetsTheGameAndLeadsBackToTheOpening) {
     EXPECT_EQ(sounds().back(), "voice_OP_01.mp3");
 }
 
+TEST_F(Ending, OneStrokeIsCountedInTheSingularWhereTheLanguageHasOne) {
+    const struct {
+        const char* language;
+        int stroked;
+        const char* count;
+    } counts[] = {{"en", 1, "1 time"}, {"en", 2, "2 times"}, {"ko", 1, "1번"}};
+
+    for (const auto& [language, stroked, count] : counts) {
+        SCOPED_TRACE(count);
+        fillTheGauge({.stage = 8, .language = language, .saves = {{"NadeNadeCount", stroked}}});
+        player().goOnUntil(strokes);
+        EXPECT_THAT(texts(strokes), Contains(count));
+    }
+}
+
 TEST_F(Ending, ALaterOneHasAnotherButtonOnItsHint) {
     fillTheGauge({.stage = 9, .emotion = 7000, .saves = {{"CharaComplete", 0b0011}}});
     player().goOnUntil(hint);

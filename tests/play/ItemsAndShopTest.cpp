@@ -143,6 +143,27 @@ TEST_F(Shop, ItsTotalShowsAFinishedPurchase) {
     EXPECT_THAT(texts(shop_), Contains(StartsWith("1,025 ")));
 }
 
+TEST_F(Shop, OneMoonstoneIsCountedInTheSingularWhereTheLanguageHasOne) {
+    const struct {
+        const char* language;
+        int gems;
+        const char* total;
+        const char* firstPack;
+    } purses[] = {
+        {"en", 1, "1 stone", "5 stones"}, {"en", 4, "4 stones", "5 stones"}, {"ja", 1, "1 個", "5 個"}};
+
+    for (const auto& [language, gems, total, firstPack] : purses) {
+        SCOPED_TRACE(total);
+        startAt({.gems = gems, .language = language});
+        openPopupWith(kItemButton);
+        EXPECT_THAT(texts(kItemPopup), Contains(total));
+        closePopup(kItemPopup);
+        openShop();
+        EXPECT_THAT(texts(shop_), Contains(total));
+        EXPECT_THAT(texts(shop_), Contains(firstPack));
+    }
+}
+
 TEST_F(Shop, AWatchedVideoPaysPastTheCapAndThenRestsForFourHours) {
     startAt({.gems = 9999});
     openShop();

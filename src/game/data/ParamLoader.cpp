@@ -149,6 +149,12 @@ std::string ParamLoader::getParamText(KEY_TEXT key) {
     return lineAt(caches._arrParamText.lines(), static_cast<int>(key));
 }
 
+std::string ParamLoader::getParamTextForCount(KEY_TEXT key, int count) {
+    const Texts forms = splitText(getParamText(key), '\t');
+    const std::size_t form = count == 1 && forms.size() > 1 ? 1 : 0;
+    return form < forms.size() ? forms[form] : std::string();
+}
+
 std::string ParamLoader::getParamTextWithLoad(KEY_TEXT key) {
     return lineAt(readLocalised("db_text"), static_cast<int>(key));
 }

@@ -60,6 +60,9 @@ public:
     ParamLoader() = delete;
 
     static std::string getParamText(KEY_TEXT key);
+    // The line as it reads after that count. A line may hold, after a tab, its form for a count of one,
+    // where a language changes its words there; the form before the tab serves every other count.
+    static std::string getParamTextForCount(KEY_TEXT key, int count);
     // Reads the file again.
     static std::string getParamTextWithLoad(KEY_TEXT key);
     static std::string getStageParam(KEY_STAGE_PARAM key, int stage);

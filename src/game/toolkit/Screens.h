@@ -17,6 +17,11 @@ inline std::string text(KEY_TEXT key) {
     return ParamLoader::getParamText(key);
 }
 
+// For a text that follows or holds a count.
+inline std::string text(KEY_TEXT key, int count) {
+    return ParamLoader::getParamTextForCount(key, count);
+}
+
 // A point given from the canvas's centre, which is how the screens are laid out.
 inline Vec2 fromCentre(float x, float y) {
     return canvasCentre() + Vec2{x, y};

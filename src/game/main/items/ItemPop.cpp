@@ -147,8 +147,10 @@ void ItemPop::initCount() {
 
 void ItemPop::updateCount() {
     for (const Holding& holding : kHoldings) {
-        const std::string count = QBUtil::convertCommaSeparatedNumber((gdm().*holding.count)(), 3);
-        picture().child<Label>(holding.countTag)->setText(formatted("%s %s", count, text(holding.unit)));
+        const int count = (gdm().*holding.count)();
+        const std::string shown =
+            formatted("%s %s", QBUtil::convertCommaSeparatedNumber(count, 3), text(holding.unit, count));
+        picture().child<Label>(holding.countTag)->setText(shown);
     }
 }
 

@@ -25,8 +25,9 @@ NadeNadePop::NadeNadePop() : QBBasePopup("popup_m.png") {
 }
 
 void NadeNadePop::initCount() {
-    const std::string count = fillPlaceholder(
-        text(KEY_TEXT::StrokesCount), QBUtil::convertCommaSeparatedNumber(gdm().getNadeNadeCount(), 3));
+    const int strokes = gdm().getNadeNadeCount();
+    const std::string count = fillPlaceholder(text(KEY_TEXT::StrokesCount, strokes),
+                                              QBUtil::convertCommaSeparatedNumber(strokes, 3));
     picture().add(QBUI::createLabelKV(text(KEY_TEXT::StrokesOpening), {139, 674},
                                       {.size = 30, .anchor = anchor::kLeft}),
                   kOpeningWords);

@@ -75,8 +75,9 @@ void ShopPopup::initContents() {
     addPanel(0);
     for (int pack = 0; pack < MAX_IAP_ITEM; ++pack) {
         Node& panel = addPanel(pack + 1);
-        const std::string gems = formatted("%d %s", PURCHASE_ITEM_NUMS[pack], text(KEY_TEXT::GemUnit));
-        panel.add(QBUI::createLabelKV(gems, {200, 160}, {.anchor = anchor::kLeft}), kPackSize);
+        const int gems = PURCHASE_ITEM_NUMS[pack];
+        const std::string size = formatted("%d %s", gems, text(KEY_TEXT::GemUnit, gems));
+        panel.add(QBUI::createLabelKV(size, {200, 160}, {.anchor = anchor::kLeft}), kPackSize);
         panel.add(QBUI::createLabelKV("?????", {378, 160}, {.anchor = anchor::kLeft}), kPrice);
     }
 }
@@ -114,8 +115,9 @@ int ShopPopup::getCount() {
 }
 
 void ShopPopup::updateCount() {
+    const int gems = getCount();
     total_->setText(
-        formatted("%s %s", QBUtil::convertCommaSeparatedNumber(getCount(), 3), text(KEY_TEXT::GemUnit)));
+        formatted("%s %s", QBUtil::convertCommaSeparatedNumber(gems, 3), text(KEY_TEXT::GemUnit, gems)));
 }
 
 void ShopPopup::setMenuEnabled(bool on) {

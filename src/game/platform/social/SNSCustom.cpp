@@ -48,8 +48,9 @@ void SNSCustom::postTwitter(PostType type, std::string completionEvent, int imag
 
 std::string SNSCustom::makeText(PostType type) {
     if (type == PostType::General) return text(KEY_TEXT::PostGeneral);
-    return fillPlaceholder(text(KEY_TEXT::PostStrokes),
-                           QBUtil::convertCommaSeparatedNumber(gdm().getNadeNadeCount(), kDigitsInGroup));
+    const int strokes = gdm().getNadeNadeCount();
+    return fillPlaceholder(text(KEY_TEXT::PostStrokes, strokes),
+                           QBUtil::convertCommaSeparatedNumber(strokes, kDigitsInGroup));
 }
 
 void SNSCustom::callbackPostTwitterCompleted(const Value& posted) const {
