@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <climits>
 #include <cmath>
 #include <mutex>
 
@@ -101,14 +102,8 @@ void Engine::advance(float seconds) {
         seconds = 0;
         clocksAtLastFrame_.reset();
     }
-    const Clocks clocks{host_.wallClock(), host_.uptime()};
-    if (clocksAtLastFrame_) {
-        clockChange_ +=
-            (clocks.wall - clocksAtLastFrame_->wall) - (clocks.uptime - clocksAtLastFrame_->uptime);
-    }
-    clocksAtLastFrame_ = clocks;
-
     const Busy busy(*this);
+    followClock();
     for (const auto& work : takeHandedOver()) work();
     textures().deliverBackgroundLoads();
     audio().advance(seconds);
@@ -184,10 +179,19 @@ void Engine::enterForeground() {
     if (app_) app_->enteredForeground();
 }
 
-long long Engine::takeClockChange() {
+void Engine::followClock() {
+    const Clocks clocks{host_.wallClock(), host_.uptime()};
+    if (clocksAtLastFrame_) {
+        clockChange_ +=
+            (clocks.wall - clocksAtLastFrame_->wall) - (clocks.uptime - clocksAtLastFrame_->uptime);
+    }
+    clocksAtLastFrame_ = clocks;
     // Rounded, so that a change undone adds up to nothing, and the two clocks' small drift is lost.
     const long long total = std::llround(clockChange_);
-    return total - std::exchange(clockChangeTaken_, total);
+    const long long change = total - std::exchange(clockChangeTold_, total);
+    if (change == 0) return;
+    store().moveClockTimes(change);
+    events_.post(kClockMoved, Value(int(std::clamp<long long>(change, INT_MIN, INT_MAX))));
 }
 
 void Engine::openSurface(std::string_view title) {

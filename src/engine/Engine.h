@@ -58,11 +58,11 @@ public:
     float frameInterval() const { return frameInterval_; }
     bool hasEnded() const { return ended_; }
 
-    // How far the host's wall clock has been moved, in whole seconds, since the last call: while frames run,
-    // it should go on as the host's uptime does, so whatever it did besides was a change of the clock. Time
-    // in the background is left out: there the wall clock is all a game has, since it may be closed
-    // meanwhile.
-    long long takeClockChange();
+    // Posted at the start of a frame when the host's wall clock was moved, with the whole seconds it moved
+    // by. While frames run, it should go on as the host's uptime does, so whatever it did besides was a
+    // change of the clock. Time in the background is left out: there the wall clock is all a game has, since
+    // it may have been closed meanwhile. The store's clock times have moved with it already.
+    static constexpr std::string_view kClockMoved = "engine.clockMoved";
     int exitCode() const { return exitCode_; }
 
     // --- For the app
@@ -135,9 +135,11 @@ private:
         double wall = 0;
         double uptime = 0;
     };
+    void followClock();
+
     std::optional<Clocks> clocksAtLastFrame_;
     double clockChange_ = 0;  // Seconds, since launch.
-    long long clockChangeTaken_ = 0;
+    long long clockChangeTold_ = 0;
 };
 
 // clang-format off

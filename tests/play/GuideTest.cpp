@@ -258,5 +258,22 @@ TEST_F(UnusedOffers, TheSideButtonSlidesInAndLeavesByItselfOrAfterATap) {
     EXPECT_NEAR(saved("SideButtonStartTime"), now(), 2);
 }
 
+// The guide's pause after a visit follows a change of the clock during play, as the timers' waits do.
+TEST_F(Guide, TheGuidesPauseIsNotEndedByAClockSetBackDuringPlay) {
+    startAt({.store = {{"GameTime", 1}}});
+    waitUntil(kGuide, 200s);
+    wait(5s);
+    tap(kGuide);
+    tap(kDecline);
+    wait(3s);
+    moveClock(-24h);
+    wait(2s);
+    restart(30s);
+    const double from = now();
+    waitUntil([&] { return sees(kGuide); }, 200s);
+    EXPECT_GT(now() - from, 60) << "InfoCharaStartTime " << saved("InfoCharaStartTime") << " now "
+                                << int(now());
+}
+
 }  // namespace
 }  // namespace play

@@ -69,17 +69,26 @@ TEST_F(VideoCoolDown, TheTimeAwayCountsAndAClockSetBackEndsIt) {
     }
 }
 
-TEST_F(VideoCoolDown, AChangedClockIsNoticedOnlyByTheNextMainScreen) {
-    startAt();
-    watchVideo();
-    moveClock(-1h);
-    openPopupWith(kItemButton);
-    EXPECT_EQ(secondsShown(), 299);
+// Its stored start moves with the clock, so neither the next main screen nor the next launch notices.
+TEST_F(VideoCoolDown, AClockChangedDuringPlayEndsItNeitherThenNorLater) {
+    for (const Seconds change : {-24h, 24h}) {
+        SCOPED_TRACE(change.count());
+        startAt();
+        watchVideo();
+        const double started = now() + change.count();
+        moveClock(change);
+        openPopupWith(kItemButton);
+        EXPECT_EQ(secondsShown(), 299);
+        closePopup(kItemPopup);
 
-    game::gts().toMainSceneFromOther();
-    wait(1s);
-    openPopupWith(kItemButton);
-    EXPECT_TRUE(isEnabled(kVideoButton));
+        game::gts().toMainSceneFromOther();
+        wait(1s);
+        openPopupWith(kItemButton);
+        EXPECT_FALSE(isEnabled(kVideoButton));
+        restart(1min);
+        openPopupWith(kItemButton);
+        EXPECT_NEAR(secondsShown(), 300 - (now() - started), 2);
+    }
 }
 
 const Look kConfirmation = ofClass("VynESCLayer");

@@ -93,16 +93,63 @@ TEST_F(Feeding, AKillAfterTheGameWentAwayGivesNothingBackThatWasEaten) {
 }
 
 // The experience arrives with the count-up, a little after the touch; a save in between must not lose both.
-TEST_F(Feeding, AKillAtAnyMomentOfAMealKeepsEitherTheFoodOrItsExperience) {
-    for (const int frames : {0, 1, 10, 17, 18, 19, 30}) {
+TEST_F(Feeding, AKillDuringThreeQuickMealsKeepsEveryFoodOrItsExperience) {
+    for (const int frames : {0, 1, 2, 5, 10, 16, 17, 18, 19, 20, 21, 25, 40}) {
         SCOPED_TRACE(frames);
         startAt({.saves = {{"FoodNormal", 10}}});
+        wait(0.2s);
+        for (int i = 0; i < 3; ++i) {
+            eatOneFood();
+            wait(Seconds(1 / 60.0));
+        }
+        wait(Seconds(frames / 60.0));
+        background();
+        kill();
+        EXPECT_EQ(saved("FoodNormal") + saved("Experience") / kPerFood, 10)
+            << saved("FoodNormal") << " " << saved("Experience");
+        restart();
+        wait(1s);
+        EXPECT_EQ(count(lyingFood()) + saved("Experience") / kPerFood, 10);
+    }
+}
+
+// The food that fills the gauge, and a kill at each frame until its count-up.
+TEST_F(Feeding, AKillAroundTheFoodThatFillsTheGaugeKeepsTheFoodOrTheFullGauge) {
+    for (const int frames : {0, 1, 10, 17, 18, 19, 30, 60}) {
+        SCOPED_TRACE(frames);
+        startAt(
+            {.experience = kFull - kPerFood, .saves = {{"FoodNormal", 5}, {"UnlockStoryNow", kEveryEvent}}});
+        wait(0.2s);
         eatOneFood();
         wait(Seconds(frames / 60.0));
         background();
         kill();
-        const std::pair<int, int> foodAndExperience{saved("FoodNormal"), saved("Experience")};
-        EXPECT_THAT(foodAndExperience, testing::AnyOf(std::pair{10, 0}, std::pair{9, kPerFood}));
+        // Before the count-up, after it, or after the evolution that spends the full gauge.
+        const std::tuple<int, int, int> state{saved("FoodNormal"), saved("Experience"),
+                                              saved("CharaStageNow")};
+        EXPECT_THAT(state, testing::AnyOf(std::tuple{5, kFull - kPerFood, 1}, std::tuple{4, kFull, 1},
+                                          std::tuple{4, 0, 2}));
+    }
+}
+
+// The time of the last fall follows a change of the clock in play, like the timers' starts.
+TEST_F(Feeding, AClockMovedDuringPlayJustBeforeGoingAwayGivesAndTakesNoFood) {
+    const struct {
+        double step;
+        double away;
+        int lying;
+    } cases[] = {{86400, 0.5, 15}, {-86400, 600, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        startAt({.saves = {{"FoodNormal", 14}}});
+        wait(3.5s);  // The fifteenth falls, and the time is saved.
+        moveClock(Seconds(c.step));
+        wait(0.5s);
+        background();
+        moveClock(Seconds(c.away));
+        foreground();
+        wait(0.1s);
+        EXPECT_EQ(count(lyingFood()), c.lying);
     }
 }
 

@@ -16,29 +16,23 @@ int storable(long long start) {
     return int(std::clamp<long long>(start, 1, INT_MAX));
 }
 
-// Those whose start follows the clock.
-std::vector<QBTimeRecovery*>& liveTimers() {
-    static std::vector<QBTimeRecovery*> timers;
-    return timers;
-}
-
 }  // namespace
 
 QBTimeRecovery::QBTimeRecovery() {
-    liveTimers().push_back(this);
+    listen(Engine::kClockMoved, [this](const Value& seconds) { start_ += seconds.asInt(); });
 }
 
-QBTimeRecovery::~QBTimeRecovery() {
-    std::erase(liveTimers(), this);
+void QBTimeRecovery::keepStartsOnTheClock() {
+    store().followClockUnder(std::string(kKeyPrefix));
 }
 
 void QBTimeRecovery::initTimer(int number) {
+    keepStartsOnTheClock();
     number_ = number;
     startRunning();
 }
 
 void QBTimeRecovery::setTimer(int intervalSeconds, bool checkNow) {
-    followClock();
     interval_ = std::max(1, intervalSeconds);
     start_ = loadTimeDB();
     reported_ = 0;
@@ -54,12 +48,11 @@ void QBTimeRecovery::stopTimer() {
 }
 
 void QBTimeRecovery::check() {
-    followClock();
     // As after time away with the clock set back. Stored so, the next launch counts the same.
-    if (const int now = getNowTime(); start_ > now) {
+    if (const long long now = clockNow(); start_ > now) {
         start_ = now;
         reported_ = 0;
-        saveTimeDB(now);
+        saveTimeDB(storable(now));
     }
     const int remaining = getRemainSec();
     const long long passed = elapsed() / interval_;
@@ -69,34 +62,15 @@ void QBTimeRecovery::check() {
     if (eventListener_) eventListener_(fresh);
 }
 
-// While the game runs, moving the wall clock gives no time and takes none: a network correction must go
-// unseen, and a clock moved and put right again must leave every wait where it was. So every stored start,
-// whether its timer runs or not, and every timer's own start move with the clock, and a wait goes on by the
-// time that really passed. Time away is counted by the wall clock alone, since there is nothing else.
-void QBTimeRecovery::followClock() {
-    const long long change = Engine::current().takeClockChange();
-    if (change == 0) return;
-    logLine("QBTimeRecovery: the clock moved by [%lld] s during play", change);
-    for (const std::string& key : store().keys()) {
-        if (!key.starts_with(kKeyPrefix)) continue;
-        if (const int stored = store().read(key); stored > 0) store().write(key, storable(stored + change));
-    }
-    for (QBTimeRecovery* timer : liveTimers()) timer->start_ += change;
-}
-
-int QBTimeRecovery::getRemainSec() {
-    followClock();
+int QBTimeRecovery::getRemainSec() const {
     return int(interval_ - elapsed() % interval_);
 }
 
-int QBTimeRecovery::getBackEventSec() {
-    followClock();
-    return storable(getNowTime() - elapsed() % interval_);
+int QBTimeRecovery::getBackEventSec() const {
+    return storable(clockNow() - elapsed() % interval_);
 }
 
 void QBTimeRecovery::saveTimeDB(int time) {
-    // What was stored before is brought up to the clock first, and this time is already on it.
-    followClock();
     logLine("save timer ID=[%s]", key());
     store().write(key(), storable(time));
 }
@@ -118,8 +92,12 @@ std::string QBTimeRecovery::key() const {
     return formatted("%s%d", kKeyPrefix, number_);
 }
 
+long long QBTimeRecovery::clockNow() {
+    return static_cast<long long>(std::floor(host().wallClock()));
+}
+
 int QBTimeRecovery::getNowTime() {
-    return saturatedInt(host().wallClock());
+    return saturatedInt(double(clockNow()));
 }
 
 }  // namespace game

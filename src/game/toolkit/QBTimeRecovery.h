@@ -12,7 +12,10 @@ public:
     using Listener = std::function<void(int)>;
 
     QBTimeRecovery();
-    ~QBTimeRecovery() override;
+
+    // While the game runs, moving the wall clock gives no time and takes none: every stored start, whether
+    // its timer runs or not, moves with the clock. Done at launch, so that it holds before any timer is made.
+    static void keepStartsOnTheClock();
 
     void initTimer(int number);
     // Hears the seconds left, whenever they change.
@@ -24,9 +27,9 @@ public:
     void setTimer(int intervalSeconds, bool checkNow);
     void stopTimer();
 
-    int getRemainSec();
+    int getRemainSec() const;
     // When the interval now running began.
-    int getBackEventSec();
+    int getBackEventSec() const;
 
     // A stored start takes effect at the next setTimer.
     void saveNowTime() { saveTimeDB(getNowTime()); }
@@ -38,14 +41,15 @@ public:
     static int getNowTime();
 
 private:
-    static void followClock();
+    // Not held to an int, so that a clock moved past the end of the range and back leaves no trace.
+    static long long clockNow();
     void check();
     // A start later than now counts as now, so that no wait is ever longer than its interval.
-    long long elapsed() const { return std::max(0LL, getNowTime() - start_); }
+    long long elapsed() const { return std::max(0LL, clockNow() - start_); }
     std::string key() const;
 
     int number_ = 0;
-    long long start_ = 0;  // May lie before 1970, where the clock was moved back past it.
+    long long start_ = 0;  // Moves with the clock, like the stored one; it may lie before 1970.
     int interval_ = 1;
     std::optional<int> lastRemaining_;
     long long reported_ = 0;

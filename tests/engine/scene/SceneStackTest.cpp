@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <thread>
 
+#include "engine/storage/KeyValueStore.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -64,28 +67,40 @@ TEST_F(Scenes, NoTimePassesInTheBackgroundNorInTheFirstFrameAfterIt) {
 }
 
 TEST_F(Scenes, OnlyAWallClockMovedBeyondTheUptimeIsAChangeOfTheClock) {
+    std::vector<int> moves;
+    const Subscription heard = engine.events().subscribe(
+        Engine::kClockMoved, [&](const Value& seconds) { moves.push_back(seconds.asInt()); });
+    store().followClockUnder("Start");
+    store().write("StartOfAWait", 1000);
+    store().write("StartUnset", 0);
+    store().write("Other", 1000);
     wait(10);
-    EXPECT_EQ(engine.takeClockChange(), 0);
+    EXPECT_THAT(moves, testing::IsEmpty());
 
     host.now -= 86400;
     wait(1);
     host.now += 3600;
     wait(1);
-    EXPECT_EQ(engine.takeClockChange(), -82800);
-    EXPECT_EQ(engine.takeClockChange(), 0);
+    EXPECT_THAT(moves, testing::ElementsAre(-86400, 3600));
+    // Held at 1 on the way, and back where it was when the change is undone.
+    EXPECT_EQ(store().read("StartOfAWait"), 1);
+    host.now += 82800;
+    wait(1);
+    EXPECT_EQ(store().read("StartOfAWait"), 1000);
+    EXPECT_EQ(store().read("StartUnset"), 0);
+    EXPECT_EQ(store().read("Other"), 1000);
 
-    // A long frame, or a machine asleep, moves both clocks alike.
+    // A long frame, or a machine asleep, moves both clocks alike; in the background only the wall clock
+    // counts.
+    moves.clear();
     host.now += 5000;
     host.sinceStart += 5000;
     engine.advance(0.5f);
-    EXPECT_EQ(engine.takeClockChange(), 0);
-
-    // In the background only the wall clock counts.
     engine.setAnimating(false);
     host.now -= 600;
     engine.setAnimating(true);
     wait(1);
-    EXPECT_EQ(engine.takeClockChange(), 0);
+    EXPECT_THAT(moves, testing::IsEmpty());
 }
 
 TEST_F(Scenes, WorkFromAnotherThreadRunsAtTheStartOfTheNextFrame) {

@@ -145,7 +145,8 @@ TEST_F(RecoveryTimer, AStoredStartFollowsTheClockThoughItsTimerIsStopped) {
 }
 
 TEST_F(RecoveryTimer, ClocksAtEitherEndOfTheRangeNeitherOverflowNorFloodIntervals) {
-    for (const double extreme : {0.0, double(INT_MAX)}) {
+    store().write("TimeNo31", 1);  // A wait that has ended, long ago.
+    for (const double extreme : {0.0, double(INT_MAX), double(INT_MAX) + 10000}) {
         SCOPED_TRACE(extreme);
         const double before = host.now;
         intervals.clear();
@@ -157,16 +158,30 @@ TEST_F(RecoveryTimer, ClocksAtEitherEndOfTheRangeNeitherOverflowNorFloodInterval
         EXPECT_THAT(intervals, ElementsAre());
         EXPECT_THAT(remaining, near(1798));
         EXPECT_THAT(timer.getBackEventSec(), Gt(0));
+        // Put right, the stored starts are where they were, though the store could not hold them meanwhile.
         host.now = before;
         wait(1);
         EXPECT_THAT(intervals, ElementsAre());
         EXPECT_THAT(remaining, near(1797));
+        EXPECT_THAT(remainingAtNextLaunch(), near(1797));
+        EXPECT_EQ(store().read("TimeNo31"), 1);
     }
     // At the far end a start from 1970 is decades of intervals, counted without overflow.
     store().write("TimeNo6", 1);
-    host.now = INT_MAX;
+    stayAway(double(INT_MAX) - host.now);
     timer.setTimer(1, true);
     EXPECT_THAT(intervals, ElementsAre(INT_MAX - 1));
+}
+
+// A process stopped, or a machine asleep with the game open, reaches the game as one short frame.
+TEST_F(RecoveryTimer, AStalledFrameIsTimeThatReallyPassed) {
+    startedAgo(1800);
+    timer.setTimer(3600, true);
+    host.now += 3600;
+    host.sinceStart += 3600;
+    engine.advance(0.5f);
+    wait(2);
+    EXPECT_THAT(intervals, ElementsAre(1));
 }
 
 TEST_F(RecoveryTimer, StaysStoppedWhenItsListenerStopsItInTheFirstCheck) {

@@ -27,7 +27,7 @@ protected:
     void initCounter() { setCounter(rules_.count()); }
     // False when there was none to spend.
     bool spendOne();
-    int secondsToNext() { return timer_.getRemainSec(); }
+    int secondsToNext() const { return timer_.getRemainSec(); }
     Button& button() const { return button_; }
     Sprite& badge() const { return badge_; }
     TapGuard& tapGuard() { return guard_; }

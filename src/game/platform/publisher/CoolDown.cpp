@@ -43,6 +43,10 @@ unsigned CoolDown::storedStart() const {
     return unsigned(store().read(startKey_));
 }
 
+void CoolDown::keepOnTheClock() const {
+    store().followClockUnder(std::string(startKey_));
+}
+
 void CoolDown::storeStart(unsigned start) {
     store().write(startKey_, int(start));
 }

@@ -23,6 +23,7 @@ public:
     // A start in the future, after the clock was set back, counts as long ago.
     void resume(unsigned start, unsigned length, unsigned now);
     unsigned storedStart() const;
+    void keepOnTheClock() const;
     void storeStart(unsigned start);
     void advance(float seconds);
 

@@ -95,6 +95,10 @@ void Vynmanager::showOverlay(Handle<Node> overlay) {
 // --- Cool-downs
 
 void Vynmanager::LoadDBAndSetCD() {
+    // Its stored starts move with a change of the clock during play, as the timers' do.
+    for (const std::string_view key : {kGuideStartKey, kSideButtonStartKey})
+        store().followClockUnder(std::string(key));
+    for (const CoolDown& each : coolDowns_) each.keepOnTheClock();
     if (getGameTime() == 0) {
         startAfresh();
     } else {
@@ -116,7 +120,6 @@ void Vynmanager::startAfresh() {
 }
 
 void Vynmanager::LoadCDDB() {
-    guideStart_ = unsigned(store().read(kGuideStartKey));
     for (Video kind : {Video::Item, Video::Talk, Video::Exp}) {
         setCD(coolDown(kind).storedStart(), coolDown(kind).length(), kind);
     }
@@ -127,13 +130,14 @@ void Vynmanager::setCD(unsigned start, unsigned length, Video kind) {
 }
 
 void Vynmanager::storeGuideStart(unsigned start) {
-    guideStart_ = start;
     store().write(kGuideStartKey, int(start));
 }
 
 int Vynmanager::GetInfoCharaCD() const {
-    // Unsigned, so a start in the future counts as long ago.
-    const unsigned waited = std::min(getNowTime() - guideStart_, kGuideCoolDownSeconds);
+    // Read from the store, which keeps it on the clock. Unsigned, so a start in the future counts as long
+    // ago.
+    const unsigned waited =
+        std::min(getNowTime() - unsigned(store().read(kGuideStartKey)), kGuideCoolDownSeconds);
     return int(kGuideCoolDownSeconds - waited) + 1;
 }
 

@@ -94,7 +94,6 @@ private:
 
     std::array<CoolDown, 3> coolDowns_{
         {{"ItemStartTime", 300}, {"TalkStartTime", 1800}, {"ExpStartTime", 1800}}};
-    unsigned guideStart_ = 0;
     WeakHandle<VynUpdateNode> updateNode_;  // Its parent is the host.
     bool confirmsQuitInGame_ = true;
     bool quitPending_ = false;
