@@ -14,20 +14,25 @@
 namespace engine {
 namespace {
 
-// Other threads see only these, under the mutex.
-std::mutex handOverMutex;
-std::vector<std::function<void()>> handedOver;
-Engine* currentEngine = nullptr;
+// Other threads see only this, under its mutex.
+struct Shared {
+    std::mutex mutex;
+    std::vector<std::function<void()>> handedOver;
+    Engine* current = nullptr;
+};
+
+// Never destroyed: a Java machine's threads may still hand work over while the process's exit handlers run.
+Shared& shared = *std::make_unique<Shared>().release();
 
 std::vector<std::function<void()>> takeHandedOver() {
-    const std::lock_guard lock(handOverMutex);
-    return std::exchange(handedOver, {});
+    const std::lock_guard lock(shared.mutex);
+    return std::exchange(shared.handedOver, {});
 }
 
 void setCurrent(Engine* engine) {
-    const std::lock_guard lock(handOverMutex);
-    currentEngine = engine;
-    handedOver.clear();
+    const std::lock_guard lock(shared.mutex);
+    shared.current = engine;
+    shared.handedOver.clear();
 }
 
 }  // namespace
@@ -81,13 +86,13 @@ void Engine::dropScenes() {
 }
 
 Engine& Engine::current() {
-    return *currentEngine;
+    return *shared.current;
 }
 
 bool Engine::handOver(std::function<void()> work) {
-    const std::lock_guard lock(handOverMutex);
-    if (currentEngine) handedOver.push_back(std::move(work));
-    return currentEngine != nullptr;
+    const std::lock_guard lock(shared.mutex);
+    if (shared.current) shared.handedOver.push_back(std::move(work));
+    return shared.current != nullptr;
 }
 
 bool Engine::launch(App& app) {

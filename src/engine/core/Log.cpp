@@ -1,21 +1,27 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace engine {
 namespace {
 
-std::mutex sinkMutex;
-LogSink currentSink;
+struct Sink {
+    std::mutex mutex;
+    LogSink current;
+};
+
+// Never destroyed: a Java machine's threads may still write to the log while the process's exit handlers run.
+Sink& sink = *std::make_unique<Sink>().release();
 std::atomic<bool> heard = false;
 
 }  // namespace
 
-void setLogSink(LogSink sink) {
-    const std::lock_guard lock(sinkMutex);
-    currentSink = std::move(sink);
-    heard = currentSink != nullptr;
+void setLogSink(LogSink newSink) {
+    const std::lock_guard lock(sink.mutex);
+    sink.current = std::move(newSink);
+    heard = sink.current != nullptr;
 }
 
 bool detail::logIsHeard() {
@@ -23,8 +29,8 @@ bool detail::logIsHeard() {
 }
 
 void detail::writeLog(std::string_view line) {
-    const std::lock_guard lock(sinkMutex);
-    if (currentSink) currentSink(line);
+    const std::lock_guard lock(sink.mutex);
+    if (sink.current) sink.current(line);
 }
 
 }  // namespace engine
