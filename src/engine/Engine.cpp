@@ -109,12 +109,18 @@ void Engine::advance(float seconds) {
     }
     const Busy busy(*this);
     followClock();
-    for (const auto& work : takeHandedOver()) work();
+    runHandedOver();
     textures().deliverBackgroundLoads();
     audio().advance(seconds);
     ticker_.advance(seconds);
     if (scenes_.isChanging()) input_.cancelTouch();
     scenes_.advance(seconds);
+}
+
+void Engine::runHandedOver() {
+    if (ended_) return;
+    const Busy busy(*this);
+    for (const auto& work : takeHandedOver()) work();
 }
 
 DrawStats Engine::draw() {

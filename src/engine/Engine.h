@@ -43,6 +43,8 @@ public:
 
     bool launch(App& app);
     void advance(float seconds);
+    // What a frame does first: runs the work handed over since the last one. Nothing once the game has ended.
+    void runHandedOver();
     // The host presents the result.
     DrawStats draw();
     // Draws, and reads the whole surface back.

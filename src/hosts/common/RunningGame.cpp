@@ -21,12 +21,20 @@ RunningGame::RunningGame(engine::Host& host, std::unique_ptr<engine::App> app, S
 }
 
 void RunningGame::setInBackground(bool inBackground) {
-    if (engine_.hasEnded() || std::exchange(inBackground_, inBackground) == inBackground) return;
-    if (inBackground) {
-        engine_.enterBackground();
-    } else {
-        engine_.enterForeground();
+    if (!engine_.hasEnded() && std::exchange(inBackground_, inBackground) != inBackground) {
+        if (inBackground) {
+            engine_.enterBackground();
+        } else {
+            engine_.enterForeground();
+        }
     }
+    // What the game saved on its way out, or since it went, may still be on its way to the disk.
+    if (inBackground) engine_.files().finishWriting();
+}
+
+void RunningGame::stop() {
+    engine_.runHandedOver();
+    setInBackground(true);
 }
 
 void RunningGame::deliverJavaCode(int code) {

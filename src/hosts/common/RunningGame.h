@@ -26,9 +26,13 @@ public:
 
     engine::Engine& engine() { return engine_; }
 
-    // Systems repeat themselves; the game hears only of a change.
+    // Systems repeat themselves; the game hears only of a change. Going to the background returns once every
+    // save has been written, or has failed, even when the game has already ended.
     void setInBackground(bool inBackground);
     bool isInBackground() const { return inBackground_; }
+    // For the end of the game: acts on what other threads have handed over, unless the game has ended, and
+    // goes to the background. A reward that came while the game was paused is kept so.
+    void stop();
 
     // The Java side's answer to the publisher module, from any thread.
     static void deliverJavaCode(int code);

@@ -84,7 +84,7 @@ JNIEXPORT void Java_org_velloquin_NativeGame_start(JNIEnv* env, jclass, jstring 
 
 JNIEXPORT void Java_org_velloquin_NativeGame_stop(JNIEnv* env, jclass) {
     const bool stopped = withSession(*env, [](JniSession& session) {
-        session.game().setInBackground(true);
+        session.game().stop();
         library.session.reset();
     });
     if (stopped) library.gameThread = std::thread::id();

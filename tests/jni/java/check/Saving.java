@@ -1,27 +1,22 @@
 package check;
 
 import java.io.IOException;
+import jp.co.dorvo.quillo.GlintMainActivity;
 import org.velloquin.NativeGame;
 
-/** Saves reach the disk on a thread of the library's own, and are all there when the game pauses or stops. */
+/**
+ * Saves reach the disk on a thread of the library's own, and are all there when the game pauses or stops, with
+ * whatever the Java side had answered by then.
+ */
 public final class Saving extends Suite {
     /** Far longer than any frame, and far shorter than the disk is held. */
     private static final double SLOW_FRAME_MS = 1000;
     private static final long LET_GO_AFTER_MS = 300;
+    private static final int INITIAL_GEMS = 5;
+    private static final int VIDEO_GEMS = 3;
 
     public void playNeverWaitsForTheDisk() throws IOException {
-        startAndWaitForSaves();
-        NativeGame.stop();
-        save(MAIN_FILE, "InitializePlay", 1);
-        save(MAIN_FILE, "UnlockStoryNow", 1);
-        start();
-        // Pictures load in real time. The tap passes the title, and is a stroke once play runs.
-        repeatUntil("play", Probe::isPlaying, () -> {
-            play(0.5);
-            NativeGame.touch(NativeGame.TOUCH_BEGAN, WIDTH / 2f, HEIGHT / 2f);
-            NativeGame.touch(NativeGame.TOUCH_ENDED, WIDTH / 2f, HEIGHT / 2f);
-            sleep(100);
-        });
+        startPlaying();
 
         // Food falls every 2.5 seconds, and is saved each time.
         Probe.holdTheDisk(true);
@@ -44,6 +39,50 @@ public final class Saving extends Suite {
         expectASaveHeldUp();
         expectToWaitForTheDisk(NativeGame::stop);
         expectEqual(0, Probe.syncsUnderWay());
+    }
+
+    /** A quit and then a reward in one frame: the frame goes on, and the pause after the end waits for its save. */
+    public void aPauseAfterTheEndWaitsForTheSaves() throws IOException {
+        startPlaying();
+        expectEqual(INITIAL_GEMS, saved(SUB_FILE, "ItemGem"));
+        Probe.holdTheDisk(true);
+        onAnotherThread(() -> {
+            GlintMainActivity.VynCallC(50);
+            GlintMainActivity.VynCallC(1);
+        });
+        expect(!frame(), "the game was told to end");
+        expectToWaitForTheDisk(NativeGame::pause);
+        expectEqual(INITIAL_GEMS + VIDEO_GEMS, saved(SUB_FILE, "ItemGem"));
+
+        // The game has ended: an answer after that reaches nothing, not even at the stop.
+        onAnotherThread(() -> GlintMainActivity.VynCallC(1));
+        NativeGame.stop();
+        expectEqual(INITIAL_GEMS + VIDEO_GEMS, saved(SUB_FILE, "ItemGem"));
+    }
+
+    /** The video covers the game, which is paused when the reward comes, and the player then closes the app. */
+    public void whatWasAnsweredBeforeTheStopIsSaved() throws IOException {
+        startPlaying();
+        NativeGame.pause();
+        onAnotherThread(() -> GlintMainActivity.VynCallC(1));
+        NativeGame.stop();
+        expectEqual(INITIAL_GEMS + VIDEO_GEMS, saved(SUB_FILE, "ItemGem"));
+    }
+
+    /** On the main screen, where rewards are given. */
+    private static void startPlaying() throws IOException {
+        startAndWaitForSaves();
+        NativeGame.stop();
+        save(MAIN_FILE, "InitializePlay", 1);
+        save(MAIN_FILE, "UnlockStoryNow", 1);
+        start();
+        // Pictures load in real time. The tap passes the title, and is a stroke once play runs.
+        repeatUntil("play", Probe::isPlaying, () -> {
+            play(0.5);
+            NativeGame.touch(NativeGame.TOUCH_BEGAN, WIDTH / 2f, HEIGHT / 2f);
+            NativeGame.touch(NativeGame.TOUCH_ENDED, WIDTH / 2f, HEIGHT / 2f);
+            sleep(100);
+        });
     }
 
     /** The saves' own thread takes a moment of real time to reach the disk. */

@@ -27,8 +27,9 @@ public final class NativeGame {
     public static native void start(String assetsFolder, String saveFolder, String locale, int width, int height);
 
     /**
-     * Saves, and frees everything. The saves are on the disk by the time this returns. The game may then be
-     * started again, on any thread.
+     * Acts on the answers still waiting, unless the game has ended, saves, and frees everything. Every save has been
+     * written by the time this returns, or has failed and been logged, which leaves the older file whole. The game
+     * may then be started again, on any thread.
      */
     public static native void stop();
 
@@ -46,7 +47,10 @@ public final class NativeGame {
     /** One reading, in g. */
     public static native void accelerate(float x, float y, float z);
 
-    /** The game has saved, and its saves are on the disk, by the time this returns. */
+    /**
+     * The game has saved by the time this returns, also once it has ended: each save has been written, or has failed
+     * and been logged, which leaves the older file whole.
+     */
     public static native void pause();
 
     public static native void resume();
