@@ -43,9 +43,12 @@ JniWebPage::~JniWebPage() {
 void JniWebPage::load(const std::string& url, bool scaleToFit) {
     scaleToFit_ = scaleToFit;
     if (listener_.mayLoad && !listener_.mayLoad(url)) return;
-    loading_ = true;
-    // A Java side without pages fails every load, as a page that cannot be reached would.
-    if (!host_.callJava(kLoad, {number_, url, scaleToFit})) receive(number_, News::Failed, url);
+    loading_ = Load{url};
+    if (host_.callJava(kLoad, {number_, url, scaleToFit})) return;
+    // A Java side without pages fails every load, as a page that cannot be reached would; so does one that
+    // throws, even after answering.
+    loading_->refused = true;
+    receive(number_, News::Failed, url);
 }
 
 // Called every frame; the Java side hears only of a change.
@@ -61,8 +64,10 @@ void JniWebPage::place(const engine::Rect& pixels) {
 void JniWebPage::hear(News news, const std::string& url) {
     // The page follows a link only when the game allows it: the store's own pages, say, open outside.
     if (news == News::AsksToLoad) return load(url, scaleToFit_);
-    // A page may report more than once that it is done, but the game hears once of each load.
-    if (!std::exchange(loading_, false)) return;
+    // A page may report more than once that it is done, but the game hears once of each load, and only of the
+    // latest: a web view reports a load that another interrupted as failed.
+    if (!loading_ || loading_->url != url || (loading_->refused && news != News::Failed)) return;
+    loading_.reset();
     const auto& heard = news == News::Finished ? listener_.loaded : listener_.failed;
     if (heard) heard(url);
 }

@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/Host.h"
@@ -15,8 +16,8 @@ class JniWebPage : public engine::WebPage {
 public:
     enum class News { Finished, Failed, AsksToLoad };
 
-    // From any thread. Acted on at the start of the game's next frame, and dropped if the page has closed by
-    // then.
+    // From any thread. Acted on at the start of the game's next frame; dropped if the page has closed by
+    // then, or if it answers, by its address, for a load that a later one has replaced.
     static void receive(jint page, News news, std::string url);
 
     JniWebPage(engine::Host& host, Listener listener);
@@ -28,13 +29,18 @@ public:
     void place(const engine::Rect& pixels) override;
 
 private:
+    struct Load {
+        std::string url;
+        bool refused = false;  // The Java side threw, or has no pages: whatever it said, the load fails.
+    };
+
     void hear(News news, const std::string& url);
 
     engine::Host& host_;
     Listener listener_;
     jint number_;
     bool scaleToFit_ = true;
-    bool loading_ = false;            // From a load until its first answer.
+    std::optional<Load> loading_;     // From a load until its answer.
     std::array<int, 4> placed_ = {};  // Left, top, width and height; all 0 while hidden.
 };
 

@@ -35,6 +35,10 @@ public final class Browsing extends Suite {
                 () -> Heard.pageLoads = HostServices::webPageFailed,  // Even inside the game's own call.
                 () -> Heard.duringCalls = () -> {
                     throw new UnsupportedOperationException("no web view here");
+                },
+                () -> Heard.pageLoads = (page, url) -> {
+                    HostServices.webPageFinished(page, url);
+                    throw new UnsupportedOperationException("not this one after all");
                 });
         for (Runnable failure : failures) {
             failure.run();
@@ -44,6 +48,7 @@ public final class Browsing extends Suite {
             expectProbed("closed 0");
             expectCalled("HostServices.closeWebPage[" + failed + "]");
             Heard.duringCalls = () -> {};
+            Heard.pageLoads = (page, url) -> {};
         }
         expect(!called("HostServices.closeWebPage[" + shown + "]"), "the first page closed as well");
         NativeGame.stop();
@@ -71,6 +76,26 @@ public final class Browsing extends Suite {
         expectEqual(List.of("HostServices.openUrl[" + store + "]",
                 "HostServices.loadWebPage[" + page + ", " + elsewhere + ", true]"), Heard.calls);
         expectProbed();
+        NativeGame.stop();
+    }
+
+    /** As a web view reports an interrupted page: the popup stays for the page that replaced it. */
+    public void anAnswerForAReplacedLoadDoesNothing() {
+        Probe.openPrivacyPolicy();
+        int page = lastPage();
+        String link = "https://www.example.com/terms";
+        onAnotherThread(() -> HostServices.webPageAsksToLoad(page, link));
+        frame();
+        expectCalled("HostServices.loadWebPage[" + page + ", " + link + ", true]");
+
+        onAnotherThread(() -> HostServices.webPageFailed(page, privacyPolicy));
+        play(1);
+        expectProbed();
+        expect(!called("HostServices.closeWebPage"), "the popup closed for the replaced load");
+
+        onAnotherThread(() -> HostServices.webPageFailed(page, link));
+        play(1);
+        expectProbed("closed 0");
         NativeGame.stop();
     }
 
