@@ -11,6 +11,18 @@
 using namespace game;
 using News = hosts::JniWebPage::News;
 
+namespace {
+
+// Hands the answer over with its text last. Out of memory, the text cannot be read: the caller then gets the
+// OutOfMemoryError, and the game nothing.
+template <class Receive, class... Leading>
+void receiveWithText(JNIEnv& env, jstring text, Receive receive, Leading... leading) {
+    std::string read = hosts::fromJava(env, text);
+    if (!env.ExceptionCheck()) receive(leading..., std::move(read));
+}
+
+}  // namespace
+
 extern "C" {
 
 // --- The publisher module
@@ -22,16 +34,16 @@ JNIEXPORT void Java_jp_co_dorvo_quillo_GlintMainActivity_VynCallC(JNIEnv*, jobje
 // --- Web pages
 
 JNIEXPORT void Java_org_velloquin_HostServices_webPageFinished(JNIEnv* env, jclass, jint page, jstring url) {
-    hosts::JniWebPage::receive(page, News::Finished, hosts::fromJava(*env, url));
+    receiveWithText(*env, url, hosts::JniWebPage::receive, page, News::Finished);
 }
 
 JNIEXPORT void Java_org_velloquin_HostServices_webPageFailed(JNIEnv* env, jclass, jint page, jstring url) {
-    hosts::JniWebPage::receive(page, News::Failed, hosts::fromJava(*env, url));
+    receiveWithText(*env, url, hosts::JniWebPage::receive, page, News::Failed);
 }
 
 JNIEXPORT void Java_org_velloquin_HostServices_webPageAsksToLoad(JNIEnv* env, jclass, jint page,
                                                                  jstring url) {
-    hosts::JniWebPage::receive(page, News::AsksToLoad, hosts::fromJava(*env, url));
+    receiveWithText(*env, url, hosts::JniWebPage::receive, page, News::AsksToLoad);
 }
 
 // --- Purchases
@@ -43,7 +55,7 @@ JNIEXPORT void Java_org_loomkit_cpp_AppActivity_inAppPurchaseCallback(JNIEnv*, j
 
 JNIEXPORT void Java_org_loomkit_cpp_AppActivity_inAppPurchasePriceCallback(JNIEnv* env, jobject, jint index,
                                                                            jstring price) {
-    InAppPurchaseJni::receivePrice(index, hosts::fromJava(*env, price));
+    receiveWithText(*env, price, InAppPurchaseJni::receivePrice, index);
 }
 
 JNIEXPORT void Java_org_loomkit_cpp_AppActivity_inAppPurchaseRestoreCallback(JNIEnv*, jobject, jint status) {

@@ -1,5 +1,6 @@
 package check;
 
+import java.util.ArrayList;
 import java.util.List;
 import org.loomkit.cpp.AppActivity;
 import org.velloquin.NativeGame;
@@ -129,6 +130,33 @@ public final class Crossing extends Suite {
 
         Heard.duringCalls = () -> {};
         expect(Probe.isVideoReady(), "the next call did not get through");
+        NativeGame.stop();
+    }
+
+    /** The caller hears of the OutOfMemoryError, and the game of nothing. */
+    public void anAnswerWhoseTextCannotBeReadIsDropped() {
+        String price = "星".repeat(4_000_000);  // Twelve megabytes in UTF-8.
+        List<long[]> ballast = new ArrayList<>();
+        try {
+            while (true) ballast.add(new long[8 * 1024]);
+        } catch (OutOfMemoryError full) {
+            // Room for small things again, and none for the text.
+            for (int block = 0; block < 64; ++block) ballast.remove(ballast.size() - 1);
+        }
+        boolean thrown = false;
+        try {
+            AppActivity.inAppPurchasePriceCallback(0, price);
+        } catch (OutOfMemoryError expected) {
+            thrown = true;
+        }
+        ballast.clear();
+        expect(thrown, "the text was read");
+        frame();
+        expectProbed();
+
+        AppActivity.inAppPurchasePriceCallback(0, "¥120");
+        frame();
+        expectProbed("price [¥120]");
         NativeGame.stop();
     }
 
