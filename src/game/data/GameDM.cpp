@@ -69,7 +69,19 @@ Handle<GameDM> GameDM::create() {
     auto store = make<GameDM>();
     if (!store->loadUsableData() || DEBUG_DB_FORCE_INIT) store->setInitDataAll();
     if (DEBUG_DB_SET_PARAM) store->setDebug();
+    store->clockMoved_ = engine::Engine::current().events().subscribe(
+        engine::Engine::kClockMoved,
+        [&saved = *store](const Value& seconds) { saved.followClock(seconds.asInt()); });
     return store;
+}
+
+// The food's time of the last fall is the wall clock's, and moves with a change of it during play, as the
+// timers' starts do, on any screen. Saved at once: play may be stopped, and no fall save it for a long while.
+void GameDM::followClock(int seconds) {
+    const double stamp = getFoodNormalTimer();
+    if (stamp >= keys::kFoodNormalTimer.fallback) return;
+    setFoodNormalTimer(stamp + seconds);
+    saveSubData();
 }
 
 bool GameDM::loadUsableData() {

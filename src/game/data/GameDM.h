@@ -10,6 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Value.h"
+#include "engine/input/EventBus.h"
 #include "game/data/Numbers.h"
 #include "game/data/SaveKeys.h"
 
@@ -260,6 +261,7 @@ private:
     static int bitOf(ATT_TYPE type) { return bitOf(static_cast<int>(type)); }
 
     bool loadUsableData();
+    void followClock(int seconds);
     bool loadFile(SaveFile file);
     void saveFile(SaveFile file) const;
     engine::Value::Map& mapOf(SaveFile file) { return maps_[static_cast<std::size_t>(file)]; }
@@ -282,6 +284,7 @@ private:
     int volumeLevel(const keys::Number& key) const;
 
     std::array<engine::Value::Map, 4> maps_;
+    engine::Subscription clockMoved_;
     engine::Value::List debugLog_;
     bool infoTypeMovie_ = true;
     bool debugExExtra_ = false;

@@ -7,6 +7,7 @@
 #include "game/platform/social/SNSCustom.h"
 #include "game/shell/launch/InitScene.h"
 #include "game/shell/launch/SplashLayer.h"
+#include "game/toolkit/QBTimeRecovery.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -53,6 +54,7 @@ SurfaceFormat AppDelegate::surfaceFormat() const {
 
 bool AppDelegate::launched() {
     launched_ = true;
+    QBTimeRecovery::keepStartsOnTheClock();
     Vynmanager::getInstance().initJni();
 
     Engine& engine = Engine::current();

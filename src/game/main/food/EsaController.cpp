@@ -1,6 +1,5 @@
 #include "game/main/food/EsaController.h"
 
-#include "game/data/SaveKeys.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -14,7 +13,6 @@ constexpr std::string_view kFallTimer = "esaTime";
 EsaController::EsaController() {
     listen(CUSTOM_EVENT_ESA_CHECK_RESHOW, [this] { checkReshowEsa(); });
     listen(CUSTOM_EVENT_ESA_COUNTED, [this] { countIn(); });
-    listen(Engine::kClockMoved, [](const Value& seconds) { followClock(seconds.asInt()); });
 }
 
 void EsaController::init(int stage) {
@@ -85,15 +83,6 @@ void EsaController::setCount(int count) {
 void EsaController::countIn() {
     uncounted_ = std::max(uncounted_ - 1, 0);
     setCount(count_);
-}
-
-// The time of the last fall moves with a change of the clock during play, as the timers' starts do, and is
-// saved at once, for play may be stopped and no fall save it for a long while.
-void EsaController::followClock(int seconds) {
-    const double stamp = gdm().getFoodNormalTimer();
-    if (stamp >= keys::kFoodNormalTimer.fallback) return;
-    gdm().setFoodNormalTimer(stamp + seconds);
-    gdm().saveSubData();
 }
 
 // Nothing falls onto a full floor, so its time brings nothing later either. Saved with the next write.

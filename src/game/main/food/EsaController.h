@@ -31,7 +31,6 @@ private:
     bool checkTapAndRise(Vec2 point);
     void setCount(int count);
     void countIn();
-    static void followClock(int seconds);
     void spendTimeWhileFull();
 
     void checkReshowEsa();

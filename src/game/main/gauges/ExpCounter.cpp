@@ -111,6 +111,12 @@ void ExpCounter::checkAddExpEvent(bool special) {
     logLine("[BugCheck]:[ExpCounter::checkAddExpEvent][%d] before=[%d] after=[%d]", meal.result, experience_,
             meal.experience);
     experience_ = meal.experience;
+    // A special food has left its stock, in the save too, so its experience is saved with it now, not at the
+    // count-up: a kill in between would lose both.
+    if (special) {
+        gdm().setExp(meal.experience);
+        gdm().saveSubData();
+    }
 
     if (meal.result == GaugeMark::Full) unlockNextStageStory();
     if (meal.result >= GaugeMark::FirstMark) {
@@ -146,10 +152,9 @@ void ExpCounter::refuseFoodBriefly() {
 void ExpCounter::countUp(Meal meal, bool special) {
     if (!special) gam().seEsa(eatSound_);
     gdm().setExp(meal.experience);
-    // The food leaves the save store as its experience enters it, so that a save between the two has one.
+    // The food leaves the save store as its experience enters it, so that a save between the two has one. It
+    // is saved with the next fall.
     if (!special) post(CUSTOM_EVENT_ESA_COUNTED);
-    // A normal food is saved with the next fall. A special one is spent already, and no fall need follow it.
-    if (special) gdm().saveSubData();
     showEffect();
     setGauge(meal.experience);
     post(CUSTOM_EVENT_EXP_COUNTER_UP_END, static_cast<int>(meal.result));

@@ -34,6 +34,10 @@ void Vynmanager::release() {
 // --- The Java side
 
 void Vynmanager::initJni() {
+    // Its stored starts move with a change of the clock during play, as the timers' do, from launch on.
+    for (const std::string_view key : {kGuideStartKey, kSideButtonStartKey})
+        store().followClockUnder(std::string(key));
+    for (const CoolDown& each : coolDowns_) each.keepOnTheClock();
     initVynmanager(this);
     VynCallJava("start");
     logLine("Vyn ------ Vynmanager::initJni");
@@ -95,10 +99,6 @@ void Vynmanager::showOverlay(Handle<Node> overlay) {
 // --- Cool-downs
 
 void Vynmanager::LoadDBAndSetCD() {
-    // Its stored starts move with a change of the clock during play, as the timers' do.
-    for (const std::string_view key : {kGuideStartKey, kSideButtonStartKey})
-        store().followClockUnder(std::string(key));
-    for (const CoolDown& each : coolDowns_) each.keepOnTheClock();
     if (getGameTime() == 0) {
         startAfresh();
     } else {

@@ -6,7 +6,6 @@
 #include "game/shell/launch/SplashLayer.h"
 #include "game/shell/launch/TitleLayer.h"
 #include "game/toolkit/QBRandom.h"
-#include "game/toolkit/QBTimeRecovery.h"
 #include "game/toolkit/Screens.h"
 
 namespace game {
@@ -84,7 +83,6 @@ void InitScene::loadDB() {
     logLine("LoadDB");
     saveStore_ = GameDM::create();
     services().saveStore = gdm();
-    QBTimeRecovery::keepStartsOnTheClock();
     if (languageToStore) chooseLanguage(*languageToStore);
     typesetter().setLanguage(languageTag());
 }

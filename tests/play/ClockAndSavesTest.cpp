@@ -1,0 +1,151 @@
+// Changes of the clock away from the main screen, and kills between two saves.
+#include "game/data/GameDM.h"
+#include "game/data/Services.h"
+#include "play/MainScreenJourney.h"
+
+namespace play {
+namespace {
+
+const Look kTitleText = anyText().in(ofClass("TitleLayer"));
+const Look kCakeBar = ofClass("ExpLargeButton");
+const Look kCakeCount = withPicture("main_ui_EXP_up_*").in(kCakeBar);
+const Look kVideoButton = itemButton(kGemVideo);
+
+class ClockAwayFromPlay : public MainScreenJourney {
+protected:
+    // Launches on the saves and stops on the title screen, with frames running.
+    void toTitle(const Start& start) {
+        writeSaves(start);
+        launch(start);
+        waitUntil(kTitleText);
+        wait(1s);
+    }
+};
+
+// A wall clock moved on the title screen is a change during a run of the game: it gives nothing and takes
+// nothing. Each case is run with no change too, which must hold the same.
+const Seconds kTitleChanges[] = {0s, 1h, -1h};
+
+TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleGivesNoFood) {
+    for (const Seconds change : kTitleChanges) {
+        SCOPED_TRACE(change.count());
+        toTitle({.saves = {{"FoodNormal", 0}, {"FoodNormalTimer", kFirstEvening}}});
+        moveClock(change);
+        wait(2s);
+        passTitle();
+        wait(0.5s);
+        EXPECT_LE(count(lyingFood()), 3);
+        EXPECT_LE(saved("FoodNormal"), 3);
+    }
+}
+
+TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleGivesNoStarCake) {
+    for (const Seconds change : kTitleChanges) {
+        SCOPED_TRACE(change.count());
+        toTitle({.stage = 2,
+                 .saves = {{"FoodSpecial", 2}, {"UnlockStoryNow", kEveryEvent}},
+                 .store = {{"TimeNo6", int(kFirstEvening)}}});
+        moveClock(change);
+        wait(2s);
+        passTitle();
+        wait(1.5s);
+        EXPECT_EQ(saved("FoodSpecial"), 2);
+        EXPECT_EQ(pictureOf(kCakeCount), "main_ui_EXP_up_2.png");
+    }
+}
+
+// The item video's five minutes, started just before the launch.
+TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleDoesNotEndTheItemVideoLock) {
+    for (const Seconds change : kTitleChanges) {
+        SCOPED_TRACE(change.count());
+        toTitle({.store = {{"GameTime", 5}, {"ItemStartTime", int(kFirstEvening)}}});
+        moveClock(change);
+        wait(2s);
+        passTitle();
+        openPopupWith(kItemButton);
+        EXPECT_FALSE(isEnabled(kVideoButton))
+            << "ItemStartTime " << saved("ItemStartTime") << " now " << int(now());
+    }
+}
+
+// The guide's pause of 150 seconds, started just before the launch.
+TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleDoesNotBringTheGuideEarly) {
+    for (const Seconds change : kTitleChanges) {
+        SCOPED_TRACE(change.count());
+        toTitle({.store = {{"GameTime", 5}, {"InfoCharaStartTime", int(kFirstEvening)}}});
+        moveClock(change);
+        wait(2s);
+        passTitle();
+        const double from = now();
+        waitUntil(withPicture("info_chara_0*"), 200s);
+        EXPECT_GT(now() - from, 100) << "InfoCharaStartTime " << saved("InfoCharaStartTime");
+    }
+}
+
+// Before the saves are loaded: the first frames of the splash.
+TEST_F(ClockAwayFromPlay, ClockForwardOnTheSplashGivesNoStarCake) {
+    const Start start{.stage = 2,
+                      .saves = {{"FoodSpecial", 2}, {"UnlockStoryNow", kEveryEvent}},
+                      .store = {{"TimeNo6", int(kFirstEvening)}}};
+    writeSaves(start);
+    launch(start);
+    wait(0.05s);
+    moveClock(1h);
+    wait(0.05s);
+    passTitle();
+    wait(1.5s);
+    EXPECT_EQ(saved("FoodSpecial"), 2) << "TimeNo6 " << saved("TimeNo6") << " now " << int(now());
+    EXPECT_EQ(pictureOf(kCakeCount), "main_ui_EXP_up_2.png") << "TimeNo6 " << saved("TimeNo6");
+}
+
+using KillBetweenSaves = MainScreenJourney;
+
+// A star cake is spent at the tap, and its experience comes with the count-up two seconds later.
+TEST_F(KillBetweenSaves, AKillJustAfterASpecialFoodKeepsTheCakeOrItsExperience) {
+    for (const Seconds before : {Seconds(0), Seconds(0.2), Seconds(1), Seconds(1.9), Seconds(2.5)}) {
+        SCOPED_TRACE(before.count());
+        startAt({.stage = 2, .saves = {{"FoodSpecial", 3}, {"UnlockStoryNow", kEveryEvent}}});
+        tap(anyButton().in(kCakeBar));
+        wait(before);
+        if (before > 0s) background();
+        kill();
+        EXPECT_TRUE(saved("FoodSpecial") == 3 || saved("Experience") > 0)
+            << "FoodSpecial " << saved("FoodSpecial") << " Experience " << saved("Experience");
+    }
+}
+
+// The sub file is written at a change of the clock: between the touch and the count-up, too.
+TEST_F(KillBetweenSaves, AKillJustAfterAClockChangeWhileAFoodIsOnItsWayKeepsIt) {
+    for (const Seconds before : {Seconds(0.05), Seconds(0.2), Seconds(0.4), Seconds(0.6)}) {
+        SCOPED_TRACE(before.count());
+        startAt({.saves = {{"FoodNormal", 10}}});
+        eatOneFood();
+        wait(before);
+        moveClock(1h);
+        wait(0.05s);
+        kill();
+        EXPECT_TRUE(saved("FoodNormal") == 10 || saved("Experience") == kPerFood)
+            << "FoodNormal " << saved("FoodNormal") << " Experience " << saved("Experience");
+        EXPECT_LE(saved("FoodNormal") + saved("Experience") / kPerFood, 11);
+    }
+}
+
+// The store is written in the frame that sees the change; a kill in the next one keeps the wait.
+TEST_F(KillBetweenSaves, AKillJustAfterAClockChangeKeepsTheStarCakesHour) {
+    for (const Seconds change : {-1h, 1h, -24h, 24h}) {
+        SCOPED_TRACE(change.count());
+        startAt({.stage = 2, .saves = {{"FoodSpecial", 3}, {"UnlockStoryNow", kEveryEvent}}});
+        tap(anyButton().in(kCakeBar));
+        wait(3.5s);
+        moveClock(change);
+        wait(0.05s);
+        kill();
+        restart();
+        wait(1.1s);
+        EXPECT_EQ(saved("FoodSpecial"), 2);
+        EXPECT_THAT(textOf(withTextPart(":").in(kCakeBar)), testing::StartsWith("0:59:"));
+    }
+}
+
+}  // namespace
+}  // namespace play
