@@ -20,6 +20,13 @@ protected:
         waitUntil(kTitleText);
         wait(1s);
     }
+    // Then moves the clock there, and goes on to the main screen.
+    void changeClockOnTheTitle(const Start& start, Seconds change) {
+        toTitle(start);
+        moveClock(change);
+        wait(2s);
+        passTitle();
+    }
 };
 
 // A wall clock moved on the title screen is a change during a run of the game: it gives nothing and takes
@@ -29,10 +36,7 @@ const Seconds kTitleChanges[] = {0s, 1h, -1h};
 TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleGivesNoFood) {
     for (const Seconds change : kTitleChanges) {
         SCOPED_TRACE(change.count());
-        toTitle({.saves = {{"FoodNormal", 0}, {"FoodNormalTimer", kFirstEvening}}});
-        moveClock(change);
-        wait(2s);
-        passTitle();
+        changeClockOnTheTitle({.saves = {{"FoodNormal", 0}, {"FoodNormalTimer", kFirstEvening}}}, change);
         wait(0.5s);
         EXPECT_LE(count(lyingFood()), 3);
         EXPECT_LE(saved("FoodNormal"), 3);
@@ -42,12 +46,10 @@ TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleGivesNoFood) {
 TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleGivesNoStarCake) {
     for (const Seconds change : kTitleChanges) {
         SCOPED_TRACE(change.count());
-        toTitle({.stage = 2,
-                 .saves = {{"FoodSpecial", 2}, {"UnlockStoryNow", kEveryEvent}},
-                 .store = {{"TimeNo6", int(kFirstEvening)}}});
-        moveClock(change);
-        wait(2s);
-        passTitle();
+        changeClockOnTheTitle({.stage = 2,
+                               .saves = {{"FoodSpecial", 2}, {"UnlockStoryNow", kEveryEvent}},
+                               .store = {{"TimeNo6", int(kFirstEvening)}}},
+                              change);
         wait(1.5s);
         EXPECT_EQ(saved("FoodSpecial"), 2);
         EXPECT_EQ(pictureOf(kCakeCount), "main_ui_EXP_up_2.png");
@@ -58,10 +60,7 @@ TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleGivesNoStarCake) {
 TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleDoesNotEndTheItemVideoLock) {
     for (const Seconds change : kTitleChanges) {
         SCOPED_TRACE(change.count());
-        toTitle({.store = {{"GameTime", 5}, {"ItemStartTime", int(kFirstEvening)}}});
-        moveClock(change);
-        wait(2s);
-        passTitle();
+        changeClockOnTheTitle({.store = {{"GameTime", 5}, {"ItemStartTime", int(kFirstEvening)}}}, change);
         openPopupWith(kItemButton);
         EXPECT_FALSE(isEnabled(kVideoButton))
             << "ItemStartTime " << saved("ItemStartTime") << " now " << int(now());
@@ -72,10 +71,8 @@ TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleDoesNotEndTheItemVideoLock) {
 TEST_F(ClockAwayFromPlay, ClockMovedOnTheTitleDoesNotBringTheGuideEarly) {
     for (const Seconds change : kTitleChanges) {
         SCOPED_TRACE(change.count());
-        toTitle({.store = {{"GameTime", 5}, {"InfoCharaStartTime", int(kFirstEvening)}}});
-        moveClock(change);
-        wait(2s);
-        passTitle();
+        changeClockOnTheTitle({.store = {{"GameTime", 5}, {"InfoCharaStartTime", int(kFirstEvening)}}},
+                              change);
         const double from = now();
         waitUntil(withPicture("info_chara_0*"), 200s);
         EXPECT_GT(now() - from, 100) << "InfoCharaStartTime " << saved("InfoCharaStartTime");
