@@ -1,5 +1,6 @@
 // Changes of the clock away from the main screen, and kills between two saves.
 #include "game/data/GameDM.h"
+#include "game/data/ParamLoader.h"
 #include "game/data/Services.h"
 #include "play/MainScreenJourney.h"
 
@@ -108,6 +109,32 @@ TEST_F(KillBetweenSaves, AKillJustAfterASpecialFoodKeepsTheCakeOrItsExperience) 
         kill();
         EXPECT_TRUE(saved("FoodSpecial") == 3 || saved("Experience") > 0)
             << "FoodSpecial " << saved("FoodSpecial") << " Experience " << saved("Experience");
+    }
+}
+
+// A cake tapped while a food is still on its way to the gauge, on a full floor, so that nothing falls
+// between.
+TEST_F(KillBetweenSaves, AKillAfterACakeEatenJustAfterAFoodKeepsEachOrItsExperience) {
+    // Read while the game runs: the tables are the game's.
+    const auto perStage = [](game::KEY_STAGE_PARAM key) {
+        return std::stoi(game::ParamLoader::getStageParam(key, 2));
+    };
+    for (const Seconds cakeAfter : {Seconds(0.05), Seconds(0.2)}) {
+        for (const Seconds killAfter : {Seconds(0), Seconds(0.05), Seconds(0.5), Seconds(1.5), Seconds(3)}) {
+            SCOPED_TRACE(std::to_string(cakeAfter.count()) + " " + std::to_string(killAfter.count()));
+            startAt({.stage = 2,
+                     .saves = {{"FoodNormal", 20}, {"FoodSpecial", 3}, {"UnlockStoryNow", kEveryEvent}}});
+            const int perFood = perStage(game::KEY_STAGE_PARAM::FoodExperience);
+            const int perCake = perStage(game::KEY_STAGE_PARAM::SpecialFoodExperience);
+            eatOneFood();
+            wait(cakeAfter);
+            tap(anyButton().in(kCakeBar));
+            wait(killAfter);
+            background();
+            kill();
+            EXPECT_EQ(saved("FoodNormal") * perFood + saved("Experience"),
+                      20 * perFood + (3 - saved("FoodSpecial")) * perCake);
+        }
     }
 }
 

@@ -72,6 +72,7 @@ void ExpCounter::setSE() {
 
 void ExpCounter::updateCount() {
     experience_ = std::clamp(gdm().getExp(), 0, maximum_);
+    stored_ = experience_;
     setGauge(experience_);
 }
 
@@ -107,14 +108,15 @@ void ExpCounter::addExpSp() {
 
 void ExpCounter::checkAddExpEvent(bool special) {
     const int perFood = gdm().isDebugExExtra() ? MAX_EXP_DEBUG_UNIT : perFood_;
-    const Meal meal = feed(experience_, special ? perSpecialFood_ : perFood, maximum_, special);
+    const int amount = special ? perSpecialFood_ : perFood;
+    const Meal meal = feed(experience_, amount, maximum_, special);
     logLine("[BugCheck]:[ExpCounter::checkAddExpEvent][%d] before=[%d] after=[%d]", meal.result, experience_,
             meal.experience);
     experience_ = meal.experience;
     // A special food has left its stock, in the save too, so its experience is saved with it now, not at the
     // count-up: a kill in between would lose both.
     if (special) {
-        gdm().setExp(meal.experience);
+        storeMeal(amount);
         gdm().saveSubData();
     }
 
@@ -125,9 +127,10 @@ void ExpCounter::checkAddExpEvent(bool special) {
         // A special food has stopped play already.
         if (!special) post(CUSTOM_EVENT_GAME_STOP);
     }
-    runAfter(special ? kSpecialFoodSeconds : kFoodSeconds, [this, meal, special, stage = stage_] {
+    runAfter(special ? kSpecialFoodSeconds : kFoodSeconds, [this, meal, special, amount, stage = stage_] {
         // Food that was on its way when the character evolved belongs to the stage that is over.
         if (stage == currentStage()) {
+            if (!special) storeMeal(amount);
             countUp(meal, special);
         } else if (!special) {
             post(CUSTOM_EVENT_ESA_COUNTED);
@@ -149,11 +152,17 @@ void ExpCounter::refuseFoodBriefly() {
     runAfter(kRefusalSeconds, [this] { accepting_ = true; });
 }
 
+// The save holds the experience of the meals whose food has left it: a normal food at its count-up, when the
+// floor's count lets it go, and a special food at once. So a save at any moment holds each food or its
+// experience, and a count-up does not write back an older total over a special food eaten since.
+void ExpCounter::storeMeal(int amount) {
+    stored_ = feed(stored_, amount, maximum_, false).experience;
+    gdm().setExp(stored_);
+}
+
 void ExpCounter::countUp(Meal meal, bool special) {
     if (!special) gam().seEsa(eatSound_);
-    gdm().setExp(meal.experience);
-    // The food leaves the save store as its experience enters it, so that a save between the two has one. It
-    // is saved with the next fall.
+    // The food leaves the save store as its experience enters it. It is saved with the next fall.
     if (!special) post(CUSTOM_EVENT_ESA_COUNTED);
     showEffect();
     setGauge(meal.experience);

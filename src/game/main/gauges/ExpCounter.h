@@ -29,6 +29,7 @@ private:
     void checkAddExpEvent(bool special);
     void unlockNextStageStory();
     void refuseFoodBriefly();
+    void storeMeal(int amount);
     void countUp(Meal meal, bool special);
 
     Sprite& frame_;
@@ -38,6 +39,7 @@ private:
     int perFood_ = 0;
     int perSpecialFood_ = 0;
     int experience_ = 0;  // Runs ahead of what is drawn and stored.
+    int stored_ = 0;      // What the save holds.
     bool accepting_ = true;
     std::string eatSound_;
 };
