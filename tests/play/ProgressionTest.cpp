@@ -7,6 +7,8 @@ namespace {
 
 using engine::Value;
 
+const Look kFork = ofClass("ForkController");
+
 class Progression : public MainScreenJourney {
 protected:
     void eatUntil(const Look& look) {
@@ -14,6 +16,12 @@ protected:
             eatOneFood();
             wait(0.6s);
         }
+    }
+    // From the end of stage 7: the last food brings the fork, and the answer sends Quin down a branch.
+    void answerTheForkWith(int answer) {
+        eatOneFood();
+        waitUntil(kFork);
+        player({.forkAnswer = answer}).goOnUntilGone(kFork);
     }
     void receiveAReward() {
         post("ce_PopGetOpen", Value::List{0, 1, true});
@@ -127,11 +135,9 @@ TEST_F(Progression, FoodTakesTheNewPictureWhenItNextFalls) {
 TEST_F(Progression, AKillAtTheForkAsksAgainAndOneAfterItKeepsTheBranch) {
     startAtEndOf({.stage = 7});
     eatOneFood();
-    waitUntil(ofClass("ForkController"));
+    waitUntil(kFork);
     restart();
-    eatOneFood();
-    waitUntil(ofClass("ForkController"));
-    player({.forkAnswer = 2}).goOnUntilGone(ofClass("ForkController"));
+    answerTheForkWith(2);
     restart();
     EXPECT_EQ(saved("CharaStageNow"), 9);
     EXPECT_EQ(saved("Experience"), 0);
@@ -141,9 +147,7 @@ TEST_F(Progression, AKillAtTheForkAsksAgainAndOneAfterItKeepsTheBranch) {
 
 TEST_F(Progression, TheDataBookGainsOnlyTheBranchThatTheForkChose) {
     startAtEndOf({.stage = 7});
-    eatOneFood();
-    waitUntil(ofClass("ForkController"));
-    player({.forkAnswer = 2}).goOnUntilGone(ofClass("ForkController"));
+    answerTheForkWith(2);
     EXPECT_EQ(saved("UnlockStory08"), 0);
     EXPECT_EQ(saved("DataStoryNew08"), 0);
     EXPECT_EQ(saved("UnlockStory09"), 1);
@@ -159,9 +163,7 @@ TEST_F(Progression, TheDataBookGainsOnlyTheBranchThatTheForkChose) {
 // The entry and its mark live in two files; a kill right after the answer finds both or neither.
 TEST_F(Progression, OnALaterPlayThroughTheForksBranchIsSavedWithItsNewMark) {
     startAtEndOf({.stage = 7, .saves = {{"UnlockForK", 1}, {"DataForkNew", 0}}});
-    eatOneFood();
-    waitUntil(ofClass("ForkController"));
-    player({.forkAnswer = 2}).goOnUntilGone(ofClass("ForkController"));
+    answerTheForkWith(2);
     kill();
     EXPECT_EQ(saved("CharaStageNow"), 9);
     EXPECT_EQ(saved("UnlockStory09"), 1);

@@ -10,11 +10,11 @@ namespace {
 
 constexpr std::string_view kFileName = "key_value_store";
 
-int inRange(long long time) {
+}  // namespace
+
+int KeyValueStore::clockTimeInRange(long long time) {
     return int(std::clamp<long long>(time, 1, INT_MAX));
 }
-
-}  // namespace
 
 KeyValueStore::KeyValueStore(Files& files) : files_(files), values_(files.readSave(kFileName)) {}
 
@@ -47,7 +47,7 @@ void KeyValueStore::moveClockTimes(long long seconds) {
         if (beyond == beyondRange_.end() && value.asInt() <= 0) continue;
         const long long time = beyond != beyondRange_.end() ? beyond->second : value.asInt();
         const long long movedTime = time + seconds;
-        value = inRange(movedTime);
+        value = clockTimeInRange(movedTime);
         if (movedTime == value.asInt()) {
             if (beyond != beyondRange_.end()) beyondRange_.erase(beyond);
         } else {

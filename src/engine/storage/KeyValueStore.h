@@ -26,6 +26,8 @@ public:
     // A time is kept from 1 to the largest int; one pushed past either end is remembered as it would be, so
     // that a change undone brings it back.
     void moveClockTimes(long long seconds);
+    // The range of a clock time: 0 is kept for one never written.
+    static int clockTimeInRange(long long time);
 
 private:
     bool followsClock(std::string_view key) const;

@@ -13,7 +13,7 @@ constexpr std::string_view kKeyPrefix = "TimeNo";
 
 // A stored 0 means never saved, which the timers read as a start in 1970.
 int storable(long long start) {
-    return int(std::clamp<long long>(start, 1, INT_MAX));
+    return KeyValueStore::clockTimeInRange(start);
 }
 
 }  // namespace
