@@ -1,7 +1,5 @@
 #include "game/toolkit/QBTimeRecovery.h"
 
-#include <climits>
-
 #include "engine/storage/KeyValueStore.h"
 #include "game/data/Numbers.h"
 
