@@ -247,6 +247,23 @@ TEST_P(EitherStock, AVideoRefillsItAndIsLockedForFourHours) {
     EXPECT_THAT(videoCountdowns(), IsEmpty());
 }
 
+// The notice is still to come when the game is killed; the refill and its wait are saved already.
+TEST_P(EitherStock, AVideoAnsweredJustBeforeAKillKeepsItsRefillAndItsFourHours) {
+    startWith(0);
+    openOffer();
+    tap(videoButton());
+    waitUntilGone(offer());
+    code(stock_.videoCode);
+    EXPECT_EQ(count(kNotice), 0);
+    restart();
+    expectHeld(3);
+
+    restartEmpty(0s);
+    openOffer();
+    EXPECT_FALSE(isEnabled(videoButton()));
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:59:")));
+}
+
 TEST_P(EitherStock, AClockSetBackNeverLengthensTheFourHoursAfterAVideo) {
     refillByVideo();
 

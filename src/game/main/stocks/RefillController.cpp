@@ -46,12 +46,12 @@ void RefillController::refillForGems() {
     post(rules_.events.refill);
 }
 
+// The refill and its four-hour wait are saved as the answer is acted on: a stop may follow before another
+// frame runs. Only the notice waits.
 void RefillController::refillForVideo() {
-    runAfter(kVideoRewardDelay, [this] {
-        showNotice(GetPop::SceneType::AfterVideo);
-        post(rules_.events.refill);
-        startVideoWait();
-    });
+    post(rules_.events.refill);
+    startVideoWait();
+    runAfter(kVideoRewardDelay, [this] { showNotice(GetPop::SceneType::AfterVideo); });
 }
 
 // The Java side may report one video twice.

@@ -1,6 +1,7 @@
 package check;
 
 import java.io.IOException;
+import java.nio.file.Files;
 import jp.co.dorvo.quillo.GlintMainActivity;
 import org.velloquin.NativeGame;
 
@@ -14,6 +15,7 @@ public final class Saving extends Suite {
     private static final long LET_GO_AFTER_MS = 300;
     private static final int INITIAL_GEMS = 5;
     private static final int VIDEO_GEMS = 3;
+    private static final int STOCK = 3;
 
     public void playNeverWaitsForTheDisk() throws IOException {
         startPlaying();
@@ -69,12 +71,44 @@ public final class Saving extends Suite {
         expectEqual(INITIAL_GEMS + VIDEO_GEMS, saved(SUB_FILE, "ItemGem"));
     }
 
+    /** Both stocks spent, each hour just begun: a star-cake video and a talk video, each answered in time. */
+    public void theStocksRefilledByVideoAreSavedBeforeThePauseOrStopReturns() throws IOException {
+        for (boolean whilePaused : new boolean[] {true, false}) {
+            startPlaying(Saving::spendBothStocks);
+            expectEqual(0, saved(SUB_FILE, "FoodSpecial"));
+            expectEqual(0, saved(SUB_FILE, "TalkEvent"));
+            if (whilePaused) NativeGame.pause();
+            onAnotherThread(() -> {
+                GlintMainActivity.VynCallC(4);
+                GlintMainActivity.VynCallC(3);
+            });
+            if (!whilePaused) {
+                frame();
+                NativeGame.pause();
+            }
+            NativeGame.stop();
+            expectEqual(STOCK, saved(SUB_FILE, "FoodSpecial"));
+            expectEqual(STOCK, saved(SUB_FILE, "TalkEvent"));
+            clearSaves();
+        }
+    }
+
     /** On the main screen, where rewards are given. */
     private static void startPlaying() throws IOException {
+        startPlaying(() -> {});
+    }
+
+    private interface SaveChange {
+        void apply() throws IOException;
+    }
+
+    /** With the saves changed as the first game left them. */
+    private static void startPlaying(SaveChange change) throws IOException {
         startAndWaitForSaves();
         NativeGame.stop();
         save(MAIN_FILE, "InitializePlay", 1);
         save(MAIN_FILE, "UnlockStoryNow", 1);
+        change.apply();
         start();
         // Pictures load in real time. The tap passes the title, and is a stroke once play runs.
         repeatUntil("play", Probe::isPlaying, () -> {
@@ -83,6 +117,16 @@ public final class Saving extends Suite {
             NativeGame.touch(NativeGame.TOUCH_ENDED, WIDTH / 2f, HEIGHT / 2f);
             sleep(100);
         });
+    }
+
+    /** A fresh game's stocks are full, and it has no timers yet. */
+    private static void spendBothStocks() throws IOException {
+        save(SUB_FILE, "FoodSpecial", 0);
+        save(SUB_FILE, "TalkEvent", 0);
+        long now = System.currentTimeMillis() / 1000;
+        Files.writeString(SAVES.resolve("key_value_store"),
+                "<plist version=\"1.0\"><dict><key>TimeNo6</key><integer>" + now
+                        + "</integer><key>TimeNo7</key><integer>" + now + "</integer></dict></plist>");
     }
 
     /** The saves' own thread takes a moment of real time to reach the disk. */

@@ -28,7 +28,7 @@ abstract class Suite {
         System.load(System.getProperty("library"));
     }
 
-    private static void clearSaves() {
+    static void clearSaves() {
         for (File old : SAVES.toFile().listFiles()) old.delete();
     }
 
