@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 
-#include <climits>
 #include <cmath>
 #include <mutex>
 
@@ -191,7 +190,7 @@ void Engine::enterForeground() {
 }
 
 void Engine::followClock() {
-    const Clocks clocks{host_.wallClock(), host_.uptime()};
+    const Clocks clocks{ClockTime::inRange(host_.wallClock()), ClockTime::inRange(host_.uptime())};
     if (clocksAtLastFrame_) {
         clockChange_ +=
             (clocks.wall - clocksAtLastFrame_->wall) - (clocks.uptime - clocksAtLastFrame_->uptime);
@@ -202,7 +201,7 @@ void Engine::followClock() {
     const long long change = total - std::exchange(clockChangeTold_, total);
     if (change == 0) return;
     store().moveClockTimes(change);
-    events_.post(kClockMoved, Value(int(std::clamp<long long>(change, INT_MIN, INT_MAX))));
+    events_.post(kClockMoved, Value(change));
 }
 
 void Engine::openSurface(std::string_view title) {

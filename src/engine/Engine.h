@@ -43,7 +43,9 @@ public:
 
     bool launch(App& app);
     void advance(float seconds);
-    // What a frame does first: runs the work handed over since the last one. Nothing once the game has ended.
+    // Runs the work handed over since the last frame; nothing once the game has ended. A frame does this just
+    // after it has followed the clock (kClockMoved), so that a start that the work stores, such as a reward's
+    // wait, is taken on the clock as it now stands and is not moved by a change made before it.
     void runHandedOver();
     // The host presents the result.
     DrawStats draw();
@@ -61,9 +63,9 @@ public:
     bool hasEnded() const { return ended_; }
 
     // Posted at the start of a frame when the host's wall clock was moved, with the whole seconds it moved
-    // by. While frames run, it should go on as the host's uptime does, so whatever it did besides was a
-    // change of the clock. Time in the background is left out: there the wall clock is all a game has, since
-    // it may have been closed meanwhile. The store's clock times have moved with it already.
+    // by, as a `long long`. While frames run, it should go on as the host's uptime does, so whatever it did
+    // besides was a change of the clock. Time in the background is left out: there the wall clock is all a
+    // game has, since it may have been closed meanwhile. The store's clock times have moved with it already.
     static constexpr std::string_view kClockMoved = "engine.clockMoved";
     int exitCode() const { return exitCode_; }
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/ClockTime.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 

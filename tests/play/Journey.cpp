@@ -73,7 +73,7 @@ void Journey::writeSaves(const Start& start) {
     waitFor(
         "the first saves", [&] { return saves_.has(kSaveFiles[0]); }, kPatience);
     kill();
-    clock_ = kFirstEvening;
+    clock_ = start.clock.value_or(kFirstEvening);
 
     for (const auto& [key, value] : keysOf(start)) setSaved(key, value);
     if (!start.store.empty()) saves_.write(kStoreFile, engine::writePropertyList(start.store));

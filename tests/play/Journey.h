@@ -39,6 +39,7 @@ struct Start {
     bool firstPlay = false;       // Otherwise the opening and the stage's first event have been seen.
     engine::Value::Map saves;     // Any other keys of the save files; they have the last word.
     engine::Value::Map store;     // Keys of the engine's key-value store.
+    std::optional<double> clock;  // At launch; the first evening when none is given.
 };
 
 class Journey : public testing::Test {

@@ -3,6 +3,7 @@
 #include "game/main/stocks/EndExpLRecoverPop.h"
 #include "game/toolkit/Screens.h"
 #include "play/Journey.h"
+#include "support/Dates.h"
 
 namespace play {
 namespace {
@@ -38,7 +39,8 @@ protected:
         startAt({.stage = kStage,
                  .gems = gems,
                  .saves = {{stock_.key, held}, {"UnlockStoryNow", kEveryEvent}},
-                 .store = {{stock_.timerKey, int(kFirstEvening - waited.count())}}});
+                 .store = {{stock_.timerKey, static_cast<long long>(date_ - waited.count())}},
+                 .clock = date_});
     }
 
     Look bar() const { return ofClass(stock_.buttonClass); }
@@ -77,13 +79,6 @@ protected:
         wait(2s);
     }
 
-    const Stock& stock_;
-};
-
-class EitherStock : public StockJourney, public testing::WithParamInterface<const Stock*> {
-protected:
-    EitherStock() : StockJourney(*GetParam()) {}
-
     // From an empty stock, which the video fills.
     void refillByVideo() {
         startWith(0);
@@ -102,6 +97,14 @@ protected:
         spend();
         if (sees(offer())) closePopup(offer());
     }
+
+    const Stock& stock_;
+    double date_ = kFirstEvening;  // Of the launch.
+};
+
+class EitherStock : public StockJourney, public testing::WithParamInterface<const Stock*> {
+protected:
+    EitherStock() : StockJourney(*GetParam()) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(, EitherStock, testing::Values(&kFood, &kTalks),
@@ -154,30 +157,6 @@ TEST_P(EitherStock, AClockSetBackNeitherGivesNorLengthensTheWait) {
     EXPECT_THAT(countdown(), testing::AnyOf("1:00:00", StartsWith("0:59:")));
     passTime(1h);
     expectHeld(3);
-}
-
-// As a network correction does: every change is undone, and none of it counts.
-TEST_P(EitherStock, AClockMovedAndPutRightDuringPlayNeitherGivesNorTakes) {
-    startWith(3);
-    spend();
-    moveClockInPlay(-24h);
-    moveClockInPlay(24h);
-    expectHeld(2);
-    EXPECT_THAT(countdown(), StartsWith("0:59:"));
-
-    kill();
-    setSaved(stock_.key, 0);
-    restart();
-    for (int round = 0; round < 3; ++round) {
-        moveClockInPlay(1h);
-        moveClockInPlay(-1h);
-    }
-    expectHeld(0);
-    EXPECT_THAT(countdown(), StartsWith("0:5"));
-    restart();
-    expectHeld(0);
-    passTime(1h);
-    expectHeld(1);
 }
 
 TEST_P(EitherStock, ThreeGemsRefillItOnce) {
@@ -280,12 +259,47 @@ TEST_P(EitherStock, AClockSetBackNeverLengthensTheFourHoursAfterAVideo) {
     EXPECT_TRUE(isEnabled(videoButton()));
 }
 
-TEST_P(EitherStock, AClockMovedAndPutRightLeavesTheFourHoursAfterAVideoWhereTheyWere) {
-    refillByVideo();
+// The same rules at any clock that a phone may show.
+class AtAnyDate : public StockJourney,
+                  public testing::WithParamInterface<std::tuple<const Stock*, support::Date>> {
+protected:
+    AtAnyDate() : StockJourney(*std::get<0>(GetParam())) { date_ = std::get<1>(GetParam()).seconds; }
 
+    // As network corrections do: every change is undone, and none of it counts.
+    void moveClockAndPutItRight() {
+        const Seconds steps[] = {-24h, 24h, 1h, -1h, 1h, -1h, kFar, -kFar, -kFar, kFar};
+        for (const Seconds step : steps) moveClockInPlay(step);
+    }
+
+    static constexpr Seconds kFar{support::kFarChange};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , AtAnyDate, testing::Combine(testing::Values(&kFood, &kTalks), testing::ValuesIn(support::kDates)),
+    [](const auto& info) { return std::get<0>(info.param)->name + std::get<1>(info.param).name; });
+
+TEST_P(AtAnyDate, ASpentOneComesBackOnlyOnceItsHourHasPassed) {
+    startWith(3);
+    spend();
+    moveClockAndPutItRight();
+    expectHeld(2);
+    EXPECT_THAT(countdown(), StartsWith("0:59:"));
+
+    // Left far ahead, the clock still gives nothing, now or at the next launch.
+    moveClockInPlay(kFar);
+    expectHeld(2);
+    restart();
+    expectHeld(2);
+    EXPECT_THAT(countdown(), StartsWith("0:59:"));
+    passTime(1h);
+    expectHeld(3);
+}
+
+TEST_P(AtAnyDate, AVideoWaitLastsItsFourHoursAndThenStaysEnded) {
+    refillByVideo();
     restartEmpty(29min);
     openOffer();
-    for (const Seconds step : {24h, -24h, 1h, -1h, 1h, -1h, 1h, -1h}) moveClockInPlay(step);
+    moveClockAndPutItRight();
     EXPECT_FALSE(isEnabled(videoButton()));
     EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:3")));
     closePopup(offer());
@@ -294,24 +308,24 @@ TEST_P(EitherStock, AClockMovedAndPutRightLeavesTheFourHoursAfterAVideoWhereThey
     openOffer();
     EXPECT_FALSE(isEnabled(videoButton()));
     EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:3")));
-}
-
-TEST_P(EitherStock, AnEndedVideoWaitStaysEndedAtALaunchWithTheClockSetBack) {
-    refillByVideo();
-
-    restartEmpty(29min);
-    openOffer();
     wait(1min);  // The publisher's own half hour.
     passTime(210min);
     ASSERT_TRUE(isEnabled(videoButton()));
     closePopup(offer());
 
+    // A phone whose clock is not yet set at launch, then the network's time during play, then a change.
+    const Seconds trueTime{now()};
     kill();
     setSaved(stock_.key, 0);
-    restart(-24h);
+    restart(100s - trueTime);
+    moveClockInPlay(trueTime - 100s);
+    moveClockInPlay(-kFar);
     openOffer();
     EXPECT_TRUE(isEnabled(videoButton()));
     EXPECT_THAT(videoCountdowns(), IsEmpty());
+    restart();
+    openOffer();
+    EXPECT_TRUE(isEnabled(videoButton()));
 }
 
 TEST_P(EitherStock, AVideoThatIsNeverWatchedGivesNothingAndIsLockedForHalfAnHour) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -14,7 +16,18 @@ template <class T>
 T saturated(double number) {
     if (std::isnan(number)) return 0;
     using Limits = std::numeric_limits<T>;
-    return static_cast<T>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
+    // The largest `long long` is no double: the nearest one above it would overflow the conversion.
+    if (number >= -double(Limits::lowest())) return Limits::max();
+    return static_cast<T>(std::max<double>(number, Limits::lowest()));
+}
+
+// The whole number that a text begins with, when it is not the start of a fraction or an exponent.
+std::optional<long long> wholeNumberOf(const std::string& text) {
+    long long whole = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (error != std::errc() || (end != text.data() + text.size() && std::strchr(".eE", *end)))
+        return std::nullopt;
+    return whole;
 }
 
 }  // namespace
@@ -24,7 +37,17 @@ bool Value::asBool() const {
 }
 
 int Value::asInt() const {
-    return saturated<int>(asDouble());
+    using Limits = std::numeric_limits<int>;
+    return int(std::clamp<long long>(asWhole(), Limits::min(), Limits::max()));
+}
+
+// Read as a whole number where it is one, since a double keeps no more than 53 bits of it.
+long long Value::asWhole() const {
+    if (const auto* number = std::get_if<long long>(&data_)) return *number;
+    if (const auto* text = std::get_if<std::string>(&data_)) {
+        if (const auto whole = wholeNumberOf(*text)) return *whole;
+    }
+    return saturated<long long>(asDouble());
 }
 
 float Value::asFloat() const {
@@ -33,7 +56,7 @@ float Value::asFloat() const {
 
 double Value::asDouble() const {
     if (const auto* flag = std::get_if<bool>(&data_)) return *flag;
-    if (const auto* number = std::get_if<int>(&data_)) return *number;
+    if (const auto* number = std::get_if<long long>(&data_)) return double(*number);
     if (const auto* number = std::get_if<double>(&data_)) return *number;
     double number = 0;
     if (const auto* text = std::get_if<std::string>(&data_)) {
@@ -44,7 +67,7 @@ double Value::asDouble() const {
 
 std::string Value::asText() const {
     if (const auto* text = std::get_if<std::string>(&data_)) return *text;
-    if (is<bool>() || is<int>()) return std::to_string(asInt());
+    if (is<bool>() || is<long long>()) return std::to_string(asWhole());
     if (!is<double>()) return {};
     char digits[32];
     return {digits, std::to_chars(digits, std::end(digits), asDouble()).ptr};

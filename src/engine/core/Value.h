@@ -15,7 +15,8 @@ public:
 
     Value() = default;
     Value(bool flag) : data_(flag) {}
-    Value(int number) : data_(number) {}
+    Value(int number) : data_(static_cast<long long>(number)) {}
+    Value(long long number) : data_(number) {}
     Value(double number) : data_(number) {}
     Value(const char* text) : data_(std::string(text)) {}
     Value(std::string text) : data_(std::move(text)) {}
@@ -23,15 +24,17 @@ public:
     Value(Map map) : data_(std::move(map)) {}
 
     bool isNull() const { return is<std::monostate>(); }
+    // Whole numbers, of any size, are `long long`.
     template <class T>
     bool is() const {
         return std::holds_alternative<T>(data_);
     }
 
-    // Every reading succeeds. Flags, numbers and texts convert into each other (an int saturates);
+    // Every reading succeeds. Flags, numbers and texts convert into each other (a whole number saturates);
     // anything else reads as false, 0 or empty.
     bool asBool() const;
     int asInt() const;
+    long long asWhole() const;
     double asDouble() const;
     float asFloat() const;
     std::string asText() const;
@@ -45,7 +48,7 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, bool, int, double, std::string, List, Map> data_;
+    std::variant<std::monostate, bool, long long, double, std::string, List, Map> data_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/storage/Files.h"
 
@@ -12,10 +11,6 @@ constexpr std::string_view kFileName = "key_value_store";
 
 }  // namespace
 
-int KeyValueStore::clockTimeInRange(long long time) {
-    return int(std::clamp<long long>(time, 1, INT_MAX));
-}
-
 KeyValueStore::KeyValueStore(Files& files) : files_(files), values_(files.readSave(kFileName)) {}
 
 int KeyValueStore::read(std::string_view key, int fallback) const {
@@ -24,8 +19,20 @@ int KeyValueStore::read(std::string_view key, int fallback) const {
 }
 
 void KeyValueStore::write(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
-    if (const auto beyond = beyondRange_.find(key); beyond != beyondRange_.end()) beyondRange_.erase(beyond);
+    put(key, value);
+}
+
+ClockTime KeyValueStore::readTime(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry != values_.end() ? ClockTime::fromStored(entry->second) : ClockTime::longAgo();
+}
+
+void KeyValueStore::writeTime(std::string_view key, ClockTime time) {
+    put(key, time.toStored());
+}
+
+void KeyValueStore::put(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
     files_.writeSave(kFileName, values_);
 }
 
@@ -43,16 +50,9 @@ void KeyValueStore::moveClockTimes(long long seconds) {
     bool moved = false;
     for (auto& [key, value] : values_) {
         if (!followsClock(key)) continue;
-        const auto beyond = beyondRange_.find(key);
-        if (beyond == beyondRange_.end() && value.asInt() <= 0) continue;
-        const long long time = beyond != beyondRange_.end() ? beyond->second : value.asInt();
-        const long long movedTime = time + seconds;
-        value = clockTimeInRange(movedTime);
-        if (movedTime == value.asInt()) {
-            if (beyond != beyondRange_.end()) beyondRange_.erase(beyond);
-        } else {
-            beyondRange_.insert_or_assign(key, movedTime);
-        }
+        const ClockTime time = ClockTime::fromStored(value);
+        if (time.isLongAgo()) continue;
+        value = time.movedBy(seconds).toStored();
         moved = true;
     }
     if (moved) files_.writeSave(kFileName, values_);

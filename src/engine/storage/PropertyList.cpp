@@ -1,7 +1,6 @@
 #include "engine/storage/PropertyList.h"
 
 #include <charconv>
-#include <limits>
 #include <pugixml.hpp>
 
 namespace engine {
@@ -49,9 +48,9 @@ Result<Value> readNumber(pugi::xml_node element) {
         std::from_chars(&text[start], text.data() + text.size(), number).ec == std::errc::invalid_argument) {
         return Failure{"\"" + text + "\" is not a number"};
     }
-    const bool fitsInt =
-        number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    return isNamed(element, "integer") && fitsInt ? Value(static_cast<int>(number)) : Value(number);
+    if (!isNamed(element, "integer")) return Value(number);
+    // A whole number keeps all of its 64 bits, which a double would not.
+    return Value(Value(text.substr(start)).asWhole());
 }
 
 Result<Value> readValue(pugi::xml_node element, int depth);
@@ -147,7 +146,7 @@ void writeValue(std::string& xml, int depth, const Value& value) {
     } else if (value.is<bool>()) {
         writeLine(xml, depth, value.asBool() ? "<true/>" : "<false/>");
     } else {
-        const char* name = value.is<int>() ? "integer" : value.is<double>() ? "real" : "string";
+        const char* name = value.is<long long>() ? "integer" : value.is<double>() ? "real" : "string";
         writeElement(xml, depth, name, value.asText());
     }
 }

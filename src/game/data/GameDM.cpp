@@ -71,16 +71,16 @@ Handle<GameDM> GameDM::create() {
     if (DEBUG_DB_SET_PARAM) store->setDebug();
     store->clockMoved_ = engine::Engine::current().events().subscribe(
         engine::Engine::kClockMoved,
-        [&saved = *store](const Value& seconds) { saved.followClock(seconds.asInt()); });
+        [&saved = *store](const Value& seconds) { saved.followClock(seconds.asWhole()); });
     return store;
 }
 
 // The food's time of the last fall is the wall clock's, and moves with a change of it during play, as the
 // timers' starts do, on any screen. Saved at once: play may be stopped, and no fall save it for a long while.
-void GameDM::followClock(int seconds) {
+void GameDM::followClock(long long seconds) {
     const double stamp = getFoodNormalTimer();
     if (stamp >= keys::kFoodNormalTimer.fallback) return;
-    setFoodNormalTimer(stamp + seconds);
+    setFoodNormalTimer(stamp + double(seconds));
     saveSubData();
 }
 

@@ -261,7 +261,7 @@ private:
     static int bitOf(ATT_TYPE type) { return bitOf(static_cast<int>(type)); }
 
     bool loadUsableData();
-    void followClock(int seconds);
+    void followClock(long long seconds);
     bool loadFile(SaveFile file);
     void saveFile(SaveFile file) const;
     engine::Value::Map& mapOf(SaveFile file) { return maps_[static_cast<std::size_t>(file)]; }

@@ -9,15 +9,10 @@ namespace {
 constexpr std::string_view kCheck = "check";
 constexpr std::string_view kKeyPrefix = "TimeNo";
 
-// A stored 0 means never saved, which the timers read as a start in 1970.
-int storable(long long start) {
-    return KeyValueStore::clockTimeInRange(start);
-}
-
 }  // namespace
 
 QBTimeRecovery::QBTimeRecovery() {
-    listen(Engine::kClockMoved, [this](const Value& seconds) { start_ += seconds.asInt(); });
+    listen(Engine::kClockMoved, [this](const Value& seconds) { start_ = start_.movedBy(seconds.asWhole()); });
 }
 
 void QBTimeRecovery::keepStartsOnTheClock() {
@@ -47,10 +42,10 @@ void QBTimeRecovery::stopTimer() {
 
 void QBTimeRecovery::check() {
     // As after time away with the clock set back. Stored so, the next launch counts the same.
-    if (const long long now = clockNow(); start_ > now) {
+    if (const ClockTime now = getNowTime(); start_ > now) {
         start_ = now;
         reported_ = 0;
-        saveTimeDB(storable(now));
+        saveTimeDB(now);
     }
     const int remaining = getRemainSec();
     const long long passed = elapsed() / interval_;
@@ -64,38 +59,31 @@ int QBTimeRecovery::getRemainSec() const {
     return int(interval_ - elapsed() % interval_);
 }
 
-int QBTimeRecovery::getBackEventSec() const {
-    return storable(clockNow() - elapsed() % interval_);
+ClockTime QBTimeRecovery::getBackEventSec() const {
+    return getNowTime().earlierBy(elapsed() % interval_);
 }
 
-void QBTimeRecovery::saveTimeDB(int time) {
+void QBTimeRecovery::saveTimeDB(ClockTime time) {
     logLine("save timer ID=[%s]", key());
-    store().write(key(), storable(time));
+    store().writeTime(key(), time);
 }
 
-int QBTimeRecovery::loadTimeDB() const {
+ClockTime QBTimeRecovery::loadTimeDB() const {
     logLine("load timer ID=[%s]", key());
-    const int time = store().read(key());
-    logLine("LoadTime:[%d] ID=[%s]", time, key());
+    const ClockTime time = store().readTime(key());
+    logLine("LoadTime:[%d] ID=[%s]", time.seconds(), key());
     return time;
 }
 
+// True when the stored number is above 0: a start after 1970, or the end of a wait. Nothing asks.
 bool QBTimeRecovery::isInitialize() const {
-    const int time = loadTimeDB();
+    const int time = store().read(key());
     logLine("QBTimeRecovery::isInitialize: time=[%d]", time);
     return time > 0;
 }
 
 std::string QBTimeRecovery::key() const {
     return formatted("%s%d", kKeyPrefix, number_);
-}
-
-long long QBTimeRecovery::clockNow() {
-    return static_cast<long long>(std::floor(host().wallClock()));
-}
-
-int QBTimeRecovery::getNowTime() {
-    return saturatedInt(double(clockNow()));
 }
 
 }  // namespace game

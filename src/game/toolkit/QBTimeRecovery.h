@@ -29,27 +29,25 @@ public:
 
     int getRemainSec() const;
     // When the interval now running began.
-    int getBackEventSec() const;
+    ClockTime getBackEventSec() const;
 
     // A stored start takes effect at the next setTimer.
     void saveNowTime() { saveTimeDB(getNowTime()); }
     void saveBackEventTime() { saveTimeDB(getBackEventSec()); }
-    void saveTimeDB(int time);
-    int loadTimeDB() const;
+    void saveTimeDB(ClockTime time);
+    ClockTime loadTimeDB() const;
     bool isInitialize() const;
 
-    static int getNowTime();
+    static ClockTime getNowTime() { return ClockTime::now(); }
 
 private:
-    // Not held to an int, so that a clock moved past the end of the range and back leaves no trace.
-    static long long clockNow();
     void check();
     // A start later than now counts as now, so that no wait is ever longer than its interval.
-    long long elapsed() const { return std::max(0LL, clockNow() - start_); }
+    long long elapsed() const { return std::max(0LL, getNowTime().since(start_)); }
     std::string key() const;
 
     int number_ = 0;
-    long long start_ = 0;  // Moves with the clock, like the stored one; it may lie before 1970.
+    ClockTime start_ = ClockTime::longAgo();  // Moves with the clock, like the stored one.
     int interval_ = 1;
     std::optional<int> lastRemaining_;
     long long reported_ = 0;

@@ -5,11 +5,11 @@
 namespace game {
 
 double QBUtil::getNowTimeMicroSec() {
-    return host().wallClock();
+    return ClockTime::inRange(host().wallClock());
 }
 
 long long QBUtil::getNowTimeSec() {
-    return static_cast<long long>(getNowTimeMicroSec());
+    return ClockTime::now().seconds();
 }
 
 std::tm QBUtil::getNowTime() {

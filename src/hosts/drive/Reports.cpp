@@ -19,7 +19,7 @@ Json listOf(const Range& items, Describe describe) {
 
 Json describeValue(const engine::Value& value) {
     if (value.is<bool>()) return value.asBool();
-    if (value.is<int>()) return value.asInt();
+    if (value.is<long long>()) return value.asWhole();
     if (value.is<double>()) return value.asDouble();
     return value.asText();
 }

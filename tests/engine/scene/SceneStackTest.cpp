@@ -67,12 +67,12 @@ TEST_F(Scenes, NoTimePassesInTheBackgroundNorInTheFirstFrameAfterIt) {
 }
 
 TEST_F(Scenes, OnlyAWallClockMovedBeyondTheUptimeIsAChangeOfTheClock) {
-    std::vector<int> moves;
+    std::vector<long long> moves;
     const Subscription heard = engine.events().subscribe(
-        Engine::kClockMoved, [&](const Value& seconds) { moves.push_back(seconds.asInt()); });
+        Engine::kClockMoved, [&](const Value& seconds) { moves.push_back(seconds.asWhole()); });
     store().followClockUnder("Start");
-    store().write("StartOfAWait", 1000);
-    store().write("StartUnset", 0);
+    store().writeTime("StartOfAWait", ClockTime::at(1000));
+    store().writeTime("StartEnded", ClockTime::longAgo());
     store().write("Other", 1000);
     wait(10);
     EXPECT_THAT(moves, testing::IsEmpty());
@@ -82,13 +82,20 @@ TEST_F(Scenes, OnlyAWallClockMovedBeyondTheUptimeIsAChangeOfTheClock) {
     host.now += 3600;
     wait(1);
     EXPECT_THAT(moves, testing::ElementsAre(-86400, 3600));
-    // Held at 1 on the way, and back where it was when the change is undone.
-    EXPECT_EQ(store().read("StartOfAWait"), 1);
+    // Before 1970 on the way, and back where it was when the change is undone.
+    EXPECT_EQ(store().readTime("StartOfAWait"), ClockTime::at(1000 - 82800));
     host.now += 82800;
     wait(1);
-    EXPECT_EQ(store().read("StartOfAWait"), 1000);
-    EXPECT_EQ(store().read("StartUnset"), 0);
+    EXPECT_EQ(store().readTime("StartOfAWait"), ClockTime::at(1000));
+    EXPECT_TRUE(store().readTime("StartEnded").isLongAgo());
     EXPECT_EQ(store().read("Other"), 1000);
+
+    // Past what 32 bits hold, told and kept whole.
+    moves.clear();
+    host.now += 2'200'000'000;
+    wait(1);
+    EXPECT_THAT(moves, testing::ElementsAre(2'200'000'000));
+    EXPECT_EQ(store().readTime("StartOfAWait"), ClockTime::at(2'200'001'000));
 
     // A long frame, or a machine asleep, moves both clocks alike; in the background only the wall clock
     // counts.

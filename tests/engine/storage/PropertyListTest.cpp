@@ -47,7 +47,7 @@ TEST(PropertyList, ReadsAnotherWritersFile) {
     ASSERT_TRUE(map);
     EXPECT_EQ(map->at("Text"), Value(" a<b & \"星\" "));
     EXPECT_EQ(map->at("Count"), Value(-7));
-    EXPECT_EQ(map->at("Big"), Value(1099511627776.0));
+    EXPECT_EQ(map->at("Big"), Value(1099511627776LL));
     EXPECT_EQ(map->at("Ratio"), Value(0.25));
     EXPECT_EQ(map->at("On"), Value(true));
     EXPECT_EQ(map->at("Empty"), Value(""));
@@ -62,11 +62,10 @@ TEST(PropertyList, CommentsAndCharacterDataDoNotCutATextShort) {
 }
 
 TEST(PropertyList, WhatIsWrittenComesBackTheSame) {
-    const Value::Map map{{"<&>", "]]> &amp;"},
-                         {"blank", " "},
-                         {"lines", "a\r\nb\t"},
-                         {"", 0.1},
-                         {"nested", Value::List{false, 3, Value::Map{{"k", ""}}}}};
+    const Value::Map map{
+        {"<&>", "]]> &amp;"},          {"blank", " "},
+        {"lines", "a\r\nb\t"},         {"", 0.1},
+        {"past2038", 4'102'444'800LL}, {"nested", Value::List{false, 3, Value::Map{{"k", ""}}}}};
     const Result<Value::Map> back = readPropertyList(writePropertyList(map));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, map);

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/storage/KeyValueStore.h"
+#include "support/Dates.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -30,7 +31,7 @@ protected:
         timer.addTimerEventListener([this](int count) { intervals.push_back(count); });
     }
 
-    void startedAgo(int seconds) { store().write("TimeNo6", int(host.now) - seconds); }
+    void startedAgo(int seconds) { store().writeTime("TimeNo6", ClockTime::ofReading(host.now - seconds)); }
     // The game in the background: no frame runs while the clock goes on, or is moved.
     void stayAway(double seconds) {
         engine.setAnimating(false);
@@ -53,7 +54,7 @@ TEST_F(RecoveryTimer, ReportsTheIntervalsMissedAtOnceAndLaterOnesSingly) {
     timer.setTimer(3600, true);
     EXPECT_EQ(remaining, 3500);
     timer.saveBackEventTime();
-    EXPECT_EQ(store().read("TimeNo6"), int(host.now) - 100);
+    EXPECT_EQ(store().readTime("TimeNo6"), ClockTime::ofReading(host.now - 100));
 
     wait(5);
     EXPECT_THAT(intervals, ElementsAre(2));
@@ -66,7 +67,7 @@ TEST_F(RecoveryTimer, AStartAheadOfTheClockCountsAsNowAndIsKeptSo) {
     startedAgo(-86400);
     timer.setTimer(3600, true);
     EXPECT_EQ(remaining, 3600);
-    EXPECT_EQ(store().read("TimeNo6"), int(host.now));
+    EXPECT_EQ(store().readTime("TimeNo6"), ClockTime::ofReading(host.now));
     stayAway(3590);
     wait(1.5);
     EXPECT_THAT(intervals, ElementsAre());
@@ -78,6 +79,11 @@ TEST_F(RecoveryTimer, AStartAheadOfTheClockCountsAsNowAndIsKeptSo) {
     timer.setTimer(1, true);
     EXPECT_THAT(intervals, ElementsAre(1, INT_MAX));
 }
+
+using support::Date;
+using support::kDates;
+
+constexpr double kFar = support::kFarChange;
 
 // Half of an hour has been waited; then the clock is moved, two seconds apart each time.
 struct ClockMoves {
@@ -95,18 +101,28 @@ const ClockMoves kClockMoves[] = {
     {"ForwardThenBack", {86400, -86400}, false, 1796, {}},
     {"ThreeSmallRoundTrips", {3600, -3600, 3600, -3600, 3600, -3600}, false, 1788, {}},
     {"ASecondAtATime", {1, -1, 1, -1, 1}, false, 1790, {}},
+    {"FarForward", {kFar}, false, 1798, {}},
+    {"FarBackThenForward", {-kFar, kFar}, false, 1796, {}},
+    {"FarForwardThenBack", {kFar, -kFar}, false, 1796, {}},
     {"ForwardWhileAway", {86400}, true, 1798, {24}},
+    {"FarForwardWhileAway", {kFar}, true, 1398, {611111}},
     {"BackPastTheStartWhileAway", {-3600}, true, 3599, {}},
     {"BackLessWhileAway", {-600}, true, 2398, {}},
 };
 
-class ClockMoved : public RecoveryTimer, public ::testing::WithParamInterface<ClockMoves> {};
+class ClockMoved : public RecoveryTimer,
+                   public ::testing::WithParamInterface<std::tuple<Date, ClockMoves>> {};
 
-INSTANTIATE_TEST_SUITE_P(, ClockMoved, ::testing::ValuesIn(kClockMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ClockMoved,
+                         ::testing::Combine(::testing::ValuesIn(kDates), ::testing::ValuesIn(kClockMoves)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 TEST_P(ClockMoved, OnlyTimeAwayIsCountedByTheWallClock) {
-    const ClockMoves& c = GetParam();
+    const auto& [date, c] = GetParam();
+    stayAway(date.seconds - host.now);
+    wait(1);
     startedAgo(1800);
     timer.setTimer(3600, true);
     for (const double move : c.moves) {
@@ -129,6 +145,25 @@ TEST_P(ClockMoved, OnlyTimeAwayIsCountedByTheWallClock) {
     EXPECT_THAT(intervals, ElementsAre(1));
 }
 
+// Stored as ended, a wait stays so at a launch on any clock, and through any change of it.
+TEST_F(RecoveryTimer, AnEndedWaitIsEndedAtEveryClockAndNoChangeMovesIt) {
+    for (const Date& date : kDates) {
+        SCOPED_TRACE(date.name);
+        stayAway(date.seconds - host.now);
+        wait(1);
+        for (const double move : {0.0, kFar, -kFar, 86400.0}) {
+            timer.saveTimeDB(ClockTime::longAgo());
+            host.now += move;
+            wait(1);
+            EXPECT_TRUE(store().readTime("TimeNo6").isLongAgo());
+            intervals.clear();
+            timer.setTimer(14400, true);
+            EXPECT_THAT(intervals, ElementsAre(INT_MAX));
+            timer.stopTimer();
+        }
+    }
+}
+
 TEST_F(RecoveryTimer, AStoredStartFollowsTheClockThoughItsTimerIsStopped) {
     startedAgo(1800);
     store().write("TimeNo12", int(host.now) - 100);
@@ -142,35 +177,6 @@ TEST_F(RecoveryTimer, AStoredStartFollowsTheClockThoughItsTimerIsStopped) {
     other.setTimer(3600, true);
     EXPECT_THAT(remaining, near(3500));
     EXPECT_THAT(remainingAtNextLaunch(), near(1800));
-}
-
-TEST_F(RecoveryTimer, ClocksAtEitherEndOfTheRangeNeitherOverflowNorFloodIntervals) {
-    store().write("TimeNo31", 1);  // A wait that has ended, long ago.
-    for (const double extreme : {0.0, double(INT_MAX), double(INT_MAX) + 10000}) {
-        SCOPED_TRACE(extreme);
-        const double before = host.now;
-        intervals.clear();
-        startedAgo(1800);
-        timer.setTimer(3600, true);
-        host.now = extreme;
-        wait(2);
-        EXPECT_THAT(store().read("TimeNo6"), Gt(0));
-        EXPECT_THAT(intervals, ElementsAre());
-        EXPECT_THAT(remaining, near(1798));
-        EXPECT_THAT(timer.getBackEventSec(), Gt(0));
-        // Put right, the stored starts are where they were, though the store could not hold them meanwhile.
-        host.now = before;
-        wait(1);
-        EXPECT_THAT(intervals, ElementsAre());
-        EXPECT_THAT(remaining, near(1797));
-        EXPECT_THAT(remainingAtNextLaunch(), near(1797));
-        EXPECT_EQ(store().read("TimeNo31"), 1);
-    }
-    // At the far end a start from 1970 is decades of intervals, counted without overflow.
-    store().write("TimeNo6", 1);
-    stayAway(double(INT_MAX) - host.now);
-    timer.setTimer(1, true);
-    EXPECT_THAT(intervals, ElementsAre(INT_MAX - 1));
 }
 
 // A process stopped, or a machine asleep with the game open, reaches the game as one short frame.

@@ -3,12 +3,6 @@
 #include "game/main/stocks/RefillController.h"
 
 namespace game {
-namespace {
-
-// The earliest start the store keeps. A wait that has ended stays so at any clock, until a video is used.
-constexpr int kEndedLongAgo = 1;
-
-}  // namespace
 
 RefillVideoTimer::RefillVideoTimer(const StockRules& rules) : waitSeconds_(rules.video.waitSeconds) {
     timer_.initTimer(rules.video.timerNumber);
@@ -29,7 +23,8 @@ void RefillVideoTimer::timerCountCallback(int remaining) {
 void RefillVideoTimer::timerEventCallback() {
     if (controller_) controller_->endVideoWait();
     stopTimer();
-    timer_.saveTimeDB(kEndedLongAgo);
+    // Ended at any clock, until a video is used.
+    timer_.saveTimeDB(ClockTime::longAgo());
 }
 
 }  // namespace game

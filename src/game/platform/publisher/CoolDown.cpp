@@ -30,25 +30,28 @@ std::string CoolDown::countdownText() const {
     return secondsLeft_ < length_ ? Vynmanager::formatTime(int(secondsLeft_)) : "您修改了系统时间";
 }
 
-void CoolDown::start(unsigned now) {
+void CoolDown::start(ClockTime now) {
     storeStart(now);
     secondsLeft_ = length_;
 }
 
-void CoolDown::resume(unsigned start, unsigned length, unsigned now) {
-    secondsLeft_ = length - std::min(now - start, length);
+void CoolDown::resume(ClockTime start, unsigned length, ClockTime now) {
+    secondsLeft_ = double(length - std::min<long long>(now.since(start), length));
 }
 
-unsigned CoolDown::storedStart() const {
-    return unsigned(store().read(startKey_));
+ClockTime CoolDown::startAsOf(std::string_view key, ClockTime now) {
+    const ClockTime start = store().readTime(key);
+    if (start <= now) return start;
+    store().writeTime(key, ClockTime::longAgo());
+    return ClockTime::longAgo();
 }
 
 void CoolDown::keepOnTheClock() const {
     store().followClockUnder(std::string(startKey_));
 }
 
-void CoolDown::storeStart(unsigned start) {
-    store().write(startKey_, int(start));
+void CoolDown::storeStart(ClockTime start) {
+    store().writeTime(startKey_, start);
 }
 
 void CoolDown::advance(float seconds) {

@@ -18,13 +18,14 @@ public:
     // own. The countdown is a child of the button and goes with it: there is nothing to undo.
     void lock(Button& button, std::function<void()> over = {}) const;
 
-    // Times are wall-clock seconds.
-    void start(unsigned now);
-    // A start in the future, after the clock was set back, counts as long ago.
-    void resume(unsigned start, unsigned length, unsigned now);
-    unsigned storedStart() const;
+    void start(ClockTime now);
+    void resume(ClockTime start, unsigned length, ClockTime now);
+    // The start stored under `key`. One later than now, after the clock was set back while the game was away,
+    // counts as long ago, and is stored so: moved on with the clock, it would come back as a wait just begun.
+    static ClockTime startAsOf(std::string_view key, ClockTime now);
+    ClockTime storedStart(ClockTime now) const { return startAsOf(startKey_, now); }
     void keepOnTheClock() const;
-    void storeStart(unsigned start);
+    void storeStart(ClockTime start);
     void advance(float seconds);
 
 private:

@@ -114,31 +114,30 @@ int Vynmanager::getGameTime() {
 
 // A new player finds every video ready, and meets the guide early.
 void Vynmanager::startAfresh() {
-    const unsigned now = getNowTime();
-    storeGuideStart(now - kGuideCoolDownSeconds + kFirstGuideWaitSeconds);
-    for (CoolDown& each : coolDowns_) each.storeStart(now - each.length());
+    const ClockTime now = getNowTime();
+    storeGuideStart(now.earlierBy(kGuideCoolDownSeconds - kFirstGuideWaitSeconds));
+    for (CoolDown& each : coolDowns_) each.storeStart(now.earlierBy(each.length()));
 }
 
 void Vynmanager::LoadCDDB() {
     for (Video kind : {Video::Item, Video::Talk, Video::Exp}) {
-        setCD(coolDown(kind).storedStart(), coolDown(kind).length(), kind);
+        setCD(coolDown(kind).storedStart(getNowTime()), coolDown(kind).length(), kind);
     }
 }
 
-void Vynmanager::setCD(unsigned start, unsigned length, Video kind) {
+void Vynmanager::setCD(ClockTime start, unsigned length, Video kind) {
     coolDown(kind).resume(start, length, getNowTime());
 }
 
-void Vynmanager::storeGuideStart(unsigned start) {
-    store().write(kGuideStartKey, int(start));
+void Vynmanager::storeGuideStart(ClockTime start) {
+    store().writeTime(kGuideStartKey, start);
 }
 
-int Vynmanager::GetInfoCharaCD() const {
-    // Read from the store, which keeps it on the clock. Unsigned, so a start in the future counts as long
-    // ago.
-    const unsigned waited =
-        std::min(getNowTime() - unsigned(store().read(kGuideStartKey)), kGuideCoolDownSeconds);
-    return int(kGuideCoolDownSeconds - waited) + 1;
+// Read from the store, which keeps it on the clock.
+int Vynmanager::GetInfoCharaCD() {
+    const ClockTime now = getNowTime();
+    const long long waited = now.since(CoolDown::startAsOf(kGuideStartKey, now));
+    return int(kGuideCoolDownSeconds - std::min<long long>(waited, kGuideCoolDownSeconds)) + 1;
 }
 
 void Vynmanager::VynmanagerUpdate(float seconds) {
@@ -151,11 +150,7 @@ void Vynmanager::reStartCD() {
 }
 
 void Vynmanager::SavaCDDB() {
-    store().write(kSideButtonStartKey, int(getNowTime()));
-}
-
-unsigned Vynmanager::getNowTime() {
-    return static_cast<unsigned>(QBUtil::getNowTimeSec());
+    store().writeTime(kSideButtonStartKey, getNowTime());
 }
 
 std::string Vynmanager::formatTime(int seconds) {

@@ -65,13 +65,13 @@ public:
     void SetExpCD() { coolDown(Video::Exp).start(getNowTime()); }
     void SetInfoCharaCD() { storeGuideStart(getNowTime()); }
     // Seconds until the guide may come: at least 1.
-    int GetInfoCharaCD() const;
+    int GetInfoCharaCD();
     void VynmanagerUpdate(float seconds);
 
     void reStartCD();
     void SavaCDDB();
 
-    static unsigned getNowTime();
+    static ClockTime getNowTime() { return ClockTime::now(); }
     static std::string formatTime(int seconds);
 
     // --- Quitting
@@ -88,8 +88,8 @@ private:
     static int getGameTime();
     void startAfresh();
     void LoadCDDB();
-    void setCD(unsigned start, unsigned length, Video kind);
-    void storeGuideStart(unsigned start);
+    void setCD(ClockTime start, unsigned length, Video kind);
+    void storeGuideStart(ClockTime start);
     void showOverlay(Handle<Node> overlay);
 
     std::array<CoolDown, 3> coolDowns_{
