@@ -30,7 +30,8 @@ void throwIllegalState(JNIEnv& env, const std::string& reason) {
     if (exception) env.Throw(static_cast<jthrowable>(exception));
 }
 
-// False, with nothing done, while no game runs. The wrong thread is the host's mistake, and it is told so.
+// False, with nothing done, while no game runs. The wrong thread is the host's mistake, and it is told so
+// whatever else it got wrong: every entry looks at its arguments only inside `deed`.
 template <class Deed>
 bool withSession(JNIEnv& env, Deed deed) {
     const std::thread::id owner = library.gameThread;
@@ -100,25 +101,30 @@ JNIEXPORT jboolean Java_org_velloquin_NativeGame_advance(JNIEnv* env, jclass, jf
 }
 
 JNIEXPORT jboolean Java_org_velloquin_NativeGame_draw(JNIEnv* env, jclass, jobject buffer) {
-    auto* const pixels = buffer ? static_cast<std::byte*>(env->GetDirectBufferAddress(buffer)) : nullptr;
-    if (!pixels) return false;
-    const auto capacity = static_cast<std::size_t>(env->GetDirectBufferCapacity(buffer));
     bool drawn = false;
-    withSession(*env, [&](JniSession& session) { drawn = session.drawInto({pixels, capacity}); });
+    withSession(*env, [&](JniSession& session) {
+        auto* const pixels = buffer ? static_cast<std::byte*>(env->GetDirectBufferAddress(buffer)) : nullptr;
+        if (!pixels) return;
+        const auto capacity = static_cast<std::size_t>(env->GetDirectBufferCapacity(buffer));
+        drawn = session.drawInto({pixels, capacity});
+    });
     return drawn;
 }
 
 JNIEXPORT void Java_org_velloquin_NativeGame_touch(JNIEnv* env, jclass, jint phase, jfloat x, jfloat y) {
-    if (phase < 0 || phase > static_cast<jint>(engine::TouchPhase::Cancelled)) return;
     withSession(*env, [&](JniSession& session) {
+        if (phase < 0 || phase > static_cast<jint>(engine::TouchPhase::Cancelled)) return;
         session.engine().touch(static_cast<engine::TouchPhase>(phase),
                                session.engine().surfaceToCanvas({x, y}));
     });
 }
 
 JNIEXPORT void Java_org_velloquin_NativeGame_releaseKey(JNIEnv* env, jclass, jint key) {
-    const auto known = key == static_cast<jint>(engine::Key::Back) ? engine::Key::Back : engine::Key::Other;
-    withSession(*env, [&](JniSession& session) { session.engine().releaseKey(known); });
+    withSession(*env, [&](JniSession& session) {
+        const auto known =
+            key == static_cast<jint>(engine::Key::Back) ? engine::Key::Back : engine::Key::Other;
+        session.engine().releaseKey(known);
+    });
 }
 
 JNIEXPORT void Java_org_velloquin_NativeGame_accelerate(JNIEnv* env, jclass, jfloat x, jfloat y, jfloat z) {

@@ -3,6 +3,7 @@ package check;
 import java.io.IOException;
 import java.nio.ByteBuffer;
 import java.util.List;
+import java.util.Map;
 import java.util.stream.IntStream;
 import jp.co.dorvo.quillo.GlintMainActivity;
 import org.velloquin.NativeGame;
@@ -80,7 +81,19 @@ public final class Playing extends Suite {
         start();
         expectLogged("VynCallJava threw java.lang.IllegalStateException");
         expectRefused(Suite::start);
-        onAnotherThread(() -> expectRefused(Suite::frame));
+        // Before any argument is looked at.
+        Map<String, Runnable> entries = Map.of(
+                "advance", Suite::frame,
+                "draw", () -> NativeGame.draw(ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4)),
+                "draw(null)", () -> NativeGame.draw(null),
+                "draw of the heap", () -> NativeGame.draw(ByteBuffer.allocate(WIDTH * HEIGHT * 4)),
+                "touch of no phase", () -> NativeGame.touch(17, 1, 1),
+                "releaseKey", () -> NativeGame.releaseKey(-1),
+                "accelerate", () -> NativeGame.accelerate(Float.NaN, 0, 0),
+                "pause", NativeGame::pause,
+                "resume", NativeGame::resume,
+                "stop", NativeGame::stop);
+        onAnotherThread(() -> entries.forEach(Suite::expectRefused));
         expect(!NativeGame.draw(null), "drew into nothing");
         expect(!NativeGame.draw(ByteBuffer.allocate(WIDTH * HEIGHT * 4)), "drew into the heap");
         expect(!NativeGame.draw(ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4 - 1)), "drew past the end");
