@@ -1,5 +1,6 @@
 // Loading the library, and the entries of org.velloquin.NativeGame, through which a Java host runs the game.
 #include <atomic>
+#include <span>
 #include <thread>
 
 #include "game/shell/AppDelegate.h"
@@ -28,6 +29,16 @@ void throwIllegalState(JNIEnv& env, const std::string& reason) {
     const jobject exception =
         env.NewObject(type, env.GetMethodID(type, "<init>", "(Ljava/lang/String;)V"), message);
     if (exception) env.Throw(static_cast<jthrowable>(exception));
+}
+
+// Empty unless `buffer` is a direct one that may be written. Only the Java side knows that a buffer is
+// read-only, and writing into a file that is mapped only to be read kills the process.
+std::span<std::byte> writablePixels(JNIEnv& env, jobject buffer) {
+    auto* const pixels = buffer ? static_cast<std::byte*>(env.GetDirectBufferAddress(buffer)) : nullptr;
+    const jmethodID isReadOnly =
+        pixels ? env.GetMethodID(env.GetObjectClass(buffer), "isReadOnly", "()Z") : nullptr;
+    if (!isReadOnly || env.CallBooleanMethod(buffer, isReadOnly) || env.ExceptionCheck()) return {};
+    return {pixels, static_cast<std::size_t>(env.GetDirectBufferCapacity(buffer))};
 }
 
 // False, with nothing done, while no game runs. The wrong thread is the host's mistake, and it is told so
@@ -103,10 +114,8 @@ JNIEXPORT jboolean Java_org_velloquin_NativeGame_advance(JNIEnv* env, jclass, jf
 JNIEXPORT jboolean Java_org_velloquin_NativeGame_draw(JNIEnv* env, jclass, jobject buffer) {
     bool drawn = false;
     withSession(*env, [&](JniSession& session) {
-        auto* const pixels = buffer ? static_cast<std::byte*>(env->GetDirectBufferAddress(buffer)) : nullptr;
-        if (!pixels) return;
-        const auto capacity = static_cast<std::size_t>(env->GetDirectBufferCapacity(buffer));
-        drawn = session.drawInto({pixels, capacity});
+        if (const auto pixels = writablePixels(*env, buffer); !pixels.empty())
+            drawn = session.drawInto(pixels);
     });
     return drawn;
 }

@@ -2,6 +2,10 @@ package check;
 
 import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.nio.channels.FileChannel;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
 import java.util.stream.IntStream;
@@ -72,7 +76,7 @@ public final class Playing extends Suite {
         expectEqual(List.of(), Heard.calls);
     }
 
-    public void aHostsMistakesAreThrownBackAtIt() {
+    public void aHostsMistakesAreThrownBackAtIt() throws IOException {
         expectRefused(() -> NativeGame.start(null, null, null, WIDTH, HEIGHT));
         expectRefused(() -> NativeGame.start(ASSETS + "/nowhere", SAVES.toString(), "en", WIDTH, HEIGHT));
         expectRefused(() -> NativeGame.start(ASSETS, SAVES.toString(), "en", 0, HEIGHT));
@@ -94,9 +98,7 @@ public final class Playing extends Suite {
                 "resume", NativeGame::resume,
                 "stop", NativeGame::stop);
         onAnotherThread(() -> entries.forEach(Suite::expectRefused));
-        expect(!NativeGame.draw(null), "drew into nothing");
-        expect(!NativeGame.draw(ByteBuffer.allocate(WIDTH * HEIGHT * 4)), "drew into the heap");
-        expect(!NativeGame.draw(ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4 - 1)), "drew past the end");
+        for (ByteBuffer unusable : unusableBuffers()) expect(!NativeGame.draw(unusable), "drew into " + unusable);
         expect(frame(), "the game did not survive");
         NativeGame.stop();
     }
@@ -110,6 +112,20 @@ public final class Playing extends Suite {
         NativeGame.resume();
         NativeGame.stop();
         expect(!frame() && !NativeGame.draw(ByteBuffer.allocateDirect(4)), "there is no game to run");
+    }
+
+    /** None, the heap's, one too small, and ones that may only be read, as a file may be mapped. */
+    private static List<ByteBuffer> unusableBuffers() throws IOException {
+        int size = WIDTH * HEIGHT * 4;
+        Path file = Files.createTempFile("pixels", null);
+        file.toFile().deleteOnExit();
+        Files.write(file, new byte[size]);
+        try (FileChannel pixels = FileChannel.open(file)) {
+            return Arrays.asList(null, ByteBuffer.allocate(size), ByteBuffer.allocateDirect(size - 1),
+                    ByteBuffer.allocateDirect(size).asReadOnlyBuffer(),
+                    ByteBuffer.allocateDirect(size - 1).asReadOnlyBuffer(),
+                    pixels.map(FileChannel.MapMode.READ_ONLY, 0, size));
+        }
     }
 
     private static void tapSpecialFood() {
