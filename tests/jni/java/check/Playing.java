@@ -80,6 +80,16 @@ public final class Playing extends Suite {
         expectRefused(() -> NativeGame.start(null, null, null, WIDTH, HEIGHT));
         expectRefused(() -> NativeGame.start(ASSETS + "/nowhere", SAVES.toString(), "en", WIDTH, HEIGHT));
         expectRefused(() -> NativeGame.start(ASSETS, SAVES.toString(), "en", 0, HEIGHT));
+        // The system would read each name only up to its NUL, and so find another folder.
+        String saves = SAVES.toString();
+        List<List<String>> withNul = List.of(List.of("\0" + ASSETS, saves), List.of(ASSETS + "\0/more", saves),
+                List.of(ASSETS + "\0", saves), List.of(ASSETS, "\0" + saves), List.of(ASSETS, saves + "/a\0b"),
+                List.of(ASSETS, saves + "\0"));
+        for (List<String> folders : withNul) {
+            String reason = expectRefused(() -> NativeGame.start(folders.get(0), folders.get(1), "en", WIDTH, HEIGHT));
+            expect(reason.contains("NUL"), "refused for another reason: " + reason);
+        }
+        expectEqual(List.of(), Arrays.asList(SAVES.toFile().list()));
 
         Heard.duringCalls = NativeGame::stop;
         start();
