@@ -1,6 +1,7 @@
 #include "hosts/jni/JniSession.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "hosts/common/Device.h"
 
@@ -23,6 +24,13 @@ engine::Result<std::unique_ptr<JniSession>> JniSession::open(const JavaMachine& 
     }
     if (setup.folders.assets.empty() || setup.folders.saves.empty()) {
         return engine::Failure{"both folders must be named"};
+    }
+    // The system reads a name only up to a NUL, and would take it for another folder's.
+    for (const auto& [kind, name] :
+         {std::pair{"assets", &setup.folders.assets}, {"save", &setup.folders.saves}}) {
+        if (name->find('\0') != std::string::npos) {
+            return engine::Failure{std::string("the name of the ") + kind + " folder holds a NUL character"};
+        }
     }
     if (const auto assets = findAssetsFolder(setup.folders.assets); !assets) return assets.failure();
     auto surface = Surface::openOffscreen(setup.size);

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -44,6 +43,7 @@ void JniWebPage::load(const std::string& url, bool scaleToFit) {
     scaleToFit_ = scaleToFit;
     if (listener_.mayLoad && !listener_.mayLoad(url)) return;
     loading_ = Load{url};
+    ++unanswered_[url];
     if (host_.callJava(kLoad, {number_, url, scaleToFit})) return;
     // A Java side without pages fails every load, as a page that cannot be reached would; so does one that
     // throws, even after answering.
@@ -64,12 +64,20 @@ void JniWebPage::place(const engine::Rect& pixels) {
 void JniWebPage::hear(News news, const std::string& url) {
     // The page follows a link only when the game allows it: the store's own pages, say, open outside.
     if (news == News::AsksToLoad) return load(url, scaleToFit_);
-    // A page may report more than once that it is done, but the game hears once of each load, and only of the
-    // latest: a web view reports a load that another interrupted as failed.
-    if (!loading_ || loading_->url != url || (loading_->refused && news != News::Failed)) return;
+    // The game hears once of the latest load, and of no other: a web view reports a load that another
+    // interrupted as failed, even when the other is a reload of the same address.
+    const bool last = countAnswer(url);
+    if (!loading_ || loading_->url != url || (loading_->refused ? news != News::Failed : !last)) return;
     loading_.reset();
     const auto& heard = news == News::Finished ? listener_.loaded : listener_.failed;
     if (heard) heard(url);
+}
+
+bool JniWebPage::countAnswer(const std::string& url) {
+    const auto waiting = unanswered_.find(url);
+    if (waiting == unanswered_.end() || --waiting->second > 0) return false;
+    unanswered_.erase(waiting);
+    return true;
 }
 
 }  // namespace hosts

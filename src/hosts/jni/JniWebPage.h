@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,8 @@ public:
     enum class News { Finished, Failed, AsksToLoad };
 
     // From any thread. Acted on at the start of the game's next frame; dropped if the page has closed by
-    // then, or if it answers, by its address, for a load that a later one has replaced.
+    // then, or if it answers for a load that a later one has replaced. Each load is answered once, by its
+    // address alone, so the page tells them apart by counting.
     static void receive(jint page, News news, std::string url);
 
     JniWebPage(engine::Host& host, Listener listener);
@@ -35,13 +37,16 @@ private:
     };
 
     void hear(News news, const std::string& url);
+    // Whether that was the answer for the last of the loads of `url` still waiting for one.
+    bool countAnswer(const std::string& url);
 
     engine::Host& host_;
     Listener listener_;
     jint number_;
     bool scaleToFit_ = true;
-    std::optional<Load> loading_;     // From a load until its answer.
-    std::array<int, 4> placed_ = {};  // Left, top, width and height; all 0 while hidden.
+    std::optional<Load> loading_;            // The latest, until its answer.
+    std::map<std::string, int> unanswered_;  // By address, the loads that the Java side still owes us.
+    std::array<int, 4> placed_ = {};         // Left, top, width and height; all 0 while hidden.
 };
 
 }  // namespace hosts

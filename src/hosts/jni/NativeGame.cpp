@@ -1,5 +1,6 @@
 // Loading the library, and the entries of org.velloquin.NativeGame, through which a Java host runs the game.
 #include <atomic>
+#include <span>
 #include <thread>
 
 #include "game/shell/AppDelegate.h"
@@ -30,7 +31,18 @@ void throwIllegalState(JNIEnv& env, const std::string& reason) {
     if (exception) env.Throw(static_cast<jthrowable>(exception));
 }
 
-// False, with nothing done, while no game runs. The wrong thread is the host's mistake, and it is told so.
+// Empty unless `buffer` is a direct one that may be written. Only the Java side knows that a buffer is
+// read-only, and writing into a file that is mapped only to be read kills the process.
+std::span<std::byte> writablePixels(JNIEnv& env, jobject buffer) {
+    auto* const pixels = buffer ? static_cast<std::byte*>(env.GetDirectBufferAddress(buffer)) : nullptr;
+    const jmethodID isReadOnly =
+        pixels ? env.GetMethodID(env.GetObjectClass(buffer), "isReadOnly", "()Z") : nullptr;
+    if (!isReadOnly || env.CallBooleanMethod(buffer, isReadOnly) || env.ExceptionCheck()) return {};
+    return {pixels, static_cast<std::size_t>(env.GetDirectBufferCapacity(buffer))};
+}
+
+// False, with nothing done, while no game runs. The wrong thread is the host's mistake, and it is told so
+// whatever else it got wrong: every entry looks at its arguments only inside `deed`.
 template <class Deed>
 bool withSession(JNIEnv& env, Deed deed) {
     const std::thread::id owner = library.gameThread;
@@ -100,25 +112,28 @@ JNIEXPORT jboolean Java_org_velloquin_NativeGame_advance(JNIEnv* env, jclass, jf
 }
 
 JNIEXPORT jboolean Java_org_velloquin_NativeGame_draw(JNIEnv* env, jclass, jobject buffer) {
-    auto* const pixels = buffer ? static_cast<std::byte*>(env->GetDirectBufferAddress(buffer)) : nullptr;
-    if (!pixels) return false;
-    const auto capacity = static_cast<std::size_t>(env->GetDirectBufferCapacity(buffer));
     bool drawn = false;
-    withSession(*env, [&](JniSession& session) { drawn = session.drawInto({pixels, capacity}); });
+    withSession(*env, [&](JniSession& session) {
+        if (const auto pixels = writablePixels(*env, buffer); !pixels.empty())
+            drawn = session.drawInto(pixels);
+    });
     return drawn;
 }
 
 JNIEXPORT void Java_org_velloquin_NativeGame_touch(JNIEnv* env, jclass, jint phase, jfloat x, jfloat y) {
-    if (phase < 0 || phase > static_cast<jint>(engine::TouchPhase::Cancelled)) return;
     withSession(*env, [&](JniSession& session) {
+        if (phase < 0 || phase > static_cast<jint>(engine::TouchPhase::Cancelled)) return;
         session.engine().touch(static_cast<engine::TouchPhase>(phase),
                                session.engine().surfaceToCanvas({x, y}));
     });
 }
 
 JNIEXPORT void Java_org_velloquin_NativeGame_releaseKey(JNIEnv* env, jclass, jint key) {
-    const auto known = key == static_cast<jint>(engine::Key::Back) ? engine::Key::Back : engine::Key::Other;
-    withSession(*env, [&](JniSession& session) { session.engine().releaseKey(known); });
+    withSession(*env, [&](JniSession& session) {
+        const auto known =
+            key == static_cast<jint>(engine::Key::Back) ? engine::Key::Back : engine::Key::Other;
+        session.engine().releaseKey(known);
+    });
 }
 
 JNIEXPORT void Java_org_velloquin_NativeGame_accelerate(JNIEnv* env, jclass, jfloat x, jfloat y, jfloat z) {

@@ -1,5 +1,6 @@
 package check;
 
+import java.util.ArrayList;
 import java.util.List;
 import org.velloquin.HostServices;
 import org.velloquin.NativeGame;
@@ -79,23 +80,36 @@ public final class Browsing extends Suite {
         NativeGame.stop();
     }
 
-    /** As a web view reports an interrupted page: the popup stays for the page that replaced it. */
+    /**
+     * As a web view reports an interrupted page: the popup stays for the load that replaced it, also when that is
+     * of the same address, and whichever answers for earlier loads arrive after it.
+     */
     public void anAnswerForAReplacedLoadDoesNothing() {
-        Probe.openPrivacyPolicy();
-        int page = lastPage();
         String link = "https://www.example.com/terms";
-        onAnotherThread(() -> HostServices.webPageAsksToLoad(page, link));
-        frame();
-        expectCalled("HostServices.loadWebPage[" + page + ", " + link + ", true]");
+        // What the page asks to load after the privacy policy, before any load is answered.
+        List<List<String>> journeys =
+                List.of(List.of(link), List.of(privacyPolicy), List.of(link, privacyPolicy), List.of(link, link));
+        for (List<String> asked : journeys) {
+            Probe.openPrivacyPolicy();
+            int page = lastPage();
+            onAnotherThread(() -> asked.forEach(url -> HostServices.webPageAsksToLoad(page, url)));
+            frame();
+            expectEqual(asked.size() + 1L, Heard.calls.stream()
+                    .filter(call -> call.startsWith("HostServices.loadWebPage[" + page + ",")).count());
 
-        onAnotherThread(() -> HostServices.webPageFailed(page, privacyPolicy));
-        play(1);
-        expectProbed();
-        expect(!called("HostServices.closeWebPage"), "the popup closed for the replaced load");
+            // Each load answered once, in the order in which they were made.
+            List<String> loaded = new ArrayList<>(List.of(privacyPolicy));
+            loaded.addAll(asked);
+            String latest = loaded.remove(loaded.size() - 1);
+            onAnotherThread(() -> loaded.forEach(url -> HostServices.webPageFailed(page, url)));
+            play(1);
+            expect(!called("HostServices.closeWebPage[" + page + "]"), "closed for a replaced load: " + asked);
+            expectProbed();
 
-        onAnotherThread(() -> HostServices.webPageFailed(page, link));
-        play(1);
-        expectProbed("closed 0");
+            onAnotherThread(() -> HostServices.webPageFailed(page, latest));
+            play(1);
+            expectProbed("closed 0");
+        }
         NativeGame.stop();
     }
 

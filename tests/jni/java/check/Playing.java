@@ -2,7 +2,12 @@ package check;
 
 import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.nio.channels.FileChannel;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
 import java.util.List;
+import java.util.Map;
 import java.util.stream.IntStream;
 import jp.co.dorvo.quillo.GlintMainActivity;
 import org.velloquin.NativeGame;
@@ -71,19 +76,39 @@ public final class Playing extends Suite {
         expectEqual(List.of(), Heard.calls);
     }
 
-    public void aHostsMistakesAreThrownBackAtIt() {
+    public void aHostsMistakesAreThrownBackAtIt() throws IOException {
         expectRefused(() -> NativeGame.start(null, null, null, WIDTH, HEIGHT));
         expectRefused(() -> NativeGame.start(ASSETS + "/nowhere", SAVES.toString(), "en", WIDTH, HEIGHT));
         expectRefused(() -> NativeGame.start(ASSETS, SAVES.toString(), "en", 0, HEIGHT));
+        // The system would read each name only up to its NUL, and so find another folder.
+        String saves = SAVES.toString();
+        List<List<String>> withNul = List.of(List.of("\0" + ASSETS, saves), List.of(ASSETS + "\0/more", saves),
+                List.of(ASSETS + "\0", saves), List.of(ASSETS, "\0" + saves), List.of(ASSETS, saves + "/a\0b"),
+                List.of(ASSETS, saves + "\0"));
+        for (List<String> folders : withNul) {
+            String reason = expectRefused(() -> NativeGame.start(folders.get(0), folders.get(1), "en", WIDTH, HEIGHT));
+            expect(reason.contains("NUL"), "refused for another reason: " + reason);
+        }
+        expectEqual(List.of(), Arrays.asList(SAVES.toFile().list()));
 
         Heard.duringCalls = NativeGame::stop;
         start();
         expectLogged("VynCallJava threw java.lang.IllegalStateException");
         expectRefused(Suite::start);
-        onAnotherThread(() -> expectRefused(Suite::frame));
-        expect(!NativeGame.draw(null), "drew into nothing");
-        expect(!NativeGame.draw(ByteBuffer.allocate(WIDTH * HEIGHT * 4)), "drew into the heap");
-        expect(!NativeGame.draw(ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4 - 1)), "drew past the end");
+        // Before any argument is looked at.
+        Map<String, Runnable> entries = Map.of(
+                "advance", Suite::frame,
+                "draw", () -> NativeGame.draw(ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4)),
+                "draw(null)", () -> NativeGame.draw(null),
+                "draw of the heap", () -> NativeGame.draw(ByteBuffer.allocate(WIDTH * HEIGHT * 4)),
+                "touch of no phase", () -> NativeGame.touch(17, 1, 1),
+                "releaseKey", () -> NativeGame.releaseKey(-1),
+                "accelerate", () -> NativeGame.accelerate(Float.NaN, 0, 0),
+                "pause", NativeGame::pause,
+                "resume", NativeGame::resume,
+                "stop", NativeGame::stop);
+        onAnotherThread(() -> entries.forEach(Suite::expectRefused));
+        for (ByteBuffer unusable : unusableBuffers()) expect(!NativeGame.draw(unusable), "drew into " + unusable);
         expect(frame(), "the game did not survive");
         NativeGame.stop();
     }
@@ -97,6 +122,20 @@ public final class Playing extends Suite {
         NativeGame.resume();
         NativeGame.stop();
         expect(!frame() && !NativeGame.draw(ByteBuffer.allocateDirect(4)), "there is no game to run");
+    }
+
+    /** None, the heap's, one too small, and ones that may only be read, as a file may be mapped. */
+    private static List<ByteBuffer> unusableBuffers() throws IOException {
+        int size = WIDTH * HEIGHT * 4;
+        Path file = Files.createTempFile("pixels", null);
+        file.toFile().deleteOnExit();
+        Files.write(file, new byte[size]);
+        try (FileChannel pixels = FileChannel.open(file)) {
+            return Arrays.asList(null, ByteBuffer.allocate(size), ByteBuffer.allocateDirect(size - 1),
+                    ByteBuffer.allocateDirect(size).asReadOnlyBuffer(),
+                    ByteBuffer.allocateDirect(size - 1).asReadOnlyBuffer(),
+                    pixels.map(FileChannel.MapMode.READ_ONLY, 0, size));
+        }
     }
 
     private static void tapSpecialFood() {

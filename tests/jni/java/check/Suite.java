@@ -105,13 +105,18 @@ abstract class Suite {
         expectEqual(List.of(lines), noted);
     }
 
-    static void expectRefused(Runnable mistake) {
+    /** The reason given. */
+    static String expectRefused(Runnable mistake) {
+        return expectRefused("a mistake", mistake);
+    }
+
+    static String expectRefused(String what, Runnable mistake) {
         try {
             mistake.run();
         } catch (IllegalStateException refusal) {
-            return;
+            return refusal.getMessage();
         }
-        throw new AssertionError("a mistake was not refused");
+        throw new AssertionError(what + " was not refused");
     }
 
     static void expectEqual(Object expected, Object actual) {

@@ -36,7 +36,9 @@ public final class NativeGame {
     /** Runs one frame. False once the game has asked to end. */
     public static native boolean advance(float seconds);
 
-    /** Draws into a direct buffer of width * height * 4 bytes: RGBA, top row first. False if it cannot. */
+    /**
+     * Draws into a direct buffer, not read-only, of width * height * 4 bytes: RGBA, top row first. False if it cannot.
+     */
     public static native boolean draw(ByteBuffer pixels);
 
     /** The one finger, in pixels from the surface's top left. */
