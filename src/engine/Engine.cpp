@@ -102,12 +102,8 @@ bool Engine::launch(App& app) {
 
 void Engine::advance(float seconds) {
     if (!animating_ || ended_) return;
-    if (std::exchange(justResumed_, false)) {
-        seconds = 0;
-        clocksAtLastFrame_.reset();
-    }
+    if (std::exchange(justResumed_, false)) seconds = 0;
     const Busy busy(*this);
-    followClock();
     runHandedOver();
     textures().deliverBackgroundLoads();
     audio().advance(seconds);
@@ -119,6 +115,7 @@ void Engine::advance(float seconds) {
 void Engine::runHandedOver() {
     if (ended_) return;
     const Busy busy(*this);
+    followClock();
     for (const auto& work : takeHandedOver()) work();
 }
 
@@ -151,6 +148,7 @@ Scene* Engine::sceneTakingInput() const {
 
 void Engine::touch(TouchPhase phase, Vec2 point) {
     const Busy busy(*this);
+    followClock();
     Scene* const scene = sceneTakingInput();
     if (!scene || phase == TouchPhase::Cancelled) {
         input_.cancelTouch();
@@ -165,11 +163,13 @@ void Engine::touch(TouchPhase phase, Vec2 point) {
 
 void Engine::releaseKey(Key key) {
     const Busy busy(*this);
+    followClock();
     if (Scene* scene = sceneTakingInput()) InputRouter::releaseKey(*scene, key);
 }
 
 void Engine::accelerate(const Acceleration& reading) {
     const Busy busy(*this);
+    followClock();
     Scene* const scene = sceneTakingInput();
     if (scene && accelerometerEnabled_) InputRouter::accelerate(*scene, reading);
 }
@@ -189,13 +189,17 @@ void Engine::enterForeground() {
     if (app_) app_->enteredForeground();
 }
 
+Engine::Clocks Engine::readClocks() const {
+    return {ClockTime::inRange(host_.wallClock()), ClockTime::inRange(host_.uptime())};
+}
+
 void Engine::followClock() {
-    const Clocks clocks{ClockTime::inRange(host_.wallClock()), ClockTime::inRange(host_.uptime())};
-    if (clocksAtLastFrame_) {
-        clockChange_ +=
-            (clocks.wall - clocksAtLastFrame_->wall) - (clocks.uptime - clocksAtLastFrame_->uptime);
+    if (!animating_ || ended_) return;
+    const Clocks clocks = readClocks();
+    if (clocksLastRead_) {
+        clockChange_ += (clocks.wall - clocksLastRead_->wall) - (clocks.uptime - clocksLastRead_->uptime);
     }
-    clocksAtLastFrame_ = clocks;
+    clocksLastRead_ = clocks;
     // Rounded, so that a change undone adds up to nothing, and the two clocks' small drift is lost.
     const long long total = std::llround(clockChange_);
     const long long change = total - std::exchange(clockChangeTold_, total);
@@ -209,9 +213,15 @@ void Engine::openSurface(std::string_view title) {
     host_.openSurface(title, app_ ? app_->surfaceFormat() : SurfaceFormat{});
 }
 
+// A change of the clock up to the moment that frames stop, and from the moment that they start again, is one
+// during play. What lies between is time away, which the wall clock alone counts.
 void Engine::setAnimating(bool animating) {
-    justResumed_ |= animating && !animating_;
+    if (animating == animating_) return;
+    if (!animating) followClock();
     animating_ = animating;
+    if (!animating) return;
+    justResumed_ = true;
+    clocksLastRead_ = readClocks();
 }
 
 void Engine::setAccelerometerEnabled(bool enabled) {

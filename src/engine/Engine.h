@@ -43,15 +43,17 @@ public:
 
     bool launch(App& app);
     void advance(float seconds);
-    // Runs the work handed over since the last frame; nothing once the game has ended. A frame does this just
-    // after it has followed the clock (kClockMoved), so that a start that the work stores, such as a reward's
-    // wait, is taken on the clock as it now stands and is not moved by a change made before it.
+    // What a frame does first: follows the clock (kClockMoved), then runs the work handed over since the last
+    // frame; nothing once the game has ended. The clock comes first so that a start that the work stores,
+    // such as a reward's wait, is taken on the clock as it now stands and is not moved by a change made
+    // before it.
     void runHandedOver();
     // The host presents the result.
     DrawStats draw();
     // Draws, and reads the whole surface back.
     Image screenshot();
 
+    // Input, too, follows the clock first.
     // The point is on the canvas; see `surfaceToCanvas`. A touch that begins in the bars is ignored.
     void touch(TouchPhase phase, Vec2 point);
     void releaseKey(Key key);
@@ -139,9 +141,12 @@ private:
         double wall = 0;
         double uptime = 0;
     };
+    Clocks readClocks() const;
+    // Whatever may read the clock looks first whether it has been moved since the last look: a frame, an
+    // input, work handed over, and frames stopping. Time while frames are stopped is not looked at.
     void followClock();
 
-    std::optional<Clocks> clocksAtLastFrame_;
+    std::optional<Clocks> clocksLastRead_;
     double clockChange_ = 0;  // Seconds, since launch.
     long long clockChangeTold_ = 0;
 };

@@ -96,6 +96,27 @@ TEST_F(ClockAwayFromPlay, ClockForwardOnTheSplashGivesNoStarCake) {
     EXPECT_EQ(pictureOf(kCakeCount), "main_ui_EXP_up_2.png") << "TimeNo6 " << saved("TimeNo6");
 }
 
+using ClockInPlay = MainScreenJourney;
+
+// Food eaten from a full floor by touches that reach the game after the clock went back, before the frame
+// that notices it: the floor's time is taken then, on the new clock, and must not be moved once more. Coming
+// back from the background counts only the time away.
+TEST_F(ClockInPlay, FoodEatenFromAFullFloorJustAfterAClockChangeDoesNotComeBackAtOnce) {
+    for (const Seconds change : {Seconds(0), Seconds(-3600), Seconds(-86400)}) {
+        SCOPED_TRACE(change.count());
+        startAt({.saves = {{"FoodNormal", 20}}});
+        waitUntil(lyingFood());
+        wait(1s);
+        moveClock(change);
+        for (int eaten = 0; eaten < 5; ++eaten) eatOneFood();
+        wait(0.5s);
+        stayAway(0s);
+        wait(0.2s);
+        EXPECT_LE(count(lyingFood()), 16)
+            << "FoodNormalTimer " << savedValue("FoodNormalTimer").asText() << " now " << now();
+    }
+}
+
 using KillBetweenSaves = MainScreenJourney;
 
 // A star cake is spent at the tap, and its experience comes with the count-up two seconds later.

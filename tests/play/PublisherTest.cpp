@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <thread>
 
 #include "game/data/GameDM.h"
@@ -6,6 +7,7 @@
 #include "game/platform/publisher/Vynmanager.h"
 #include "game/shell/TransScenes.h"
 #include "play/Journey.h"
+#include "support/Dates.h"
 
 namespace play {
 namespace {
@@ -88,6 +90,48 @@ TEST_F(VideoCoolDown, AClockChangedDuringPlayEndsItNeitherThenNorLater) {
         restart(1min);
         openPopupWith(kItemButton);
         EXPECT_NEAR(secondsShown(), 300 - (now() - started), 2);
+    }
+}
+
+// The video is asked for by a touch that reaches the game after the clock was set, before the frame that
+// notices it: its start is on the new clock already, and must not be moved again.
+TEST_F(VideoCoolDown, AVideoAskedForJustAfterAClockChangeIsLockedForItsFiveMinutes) {
+    for (const Seconds change : {-24h, -1h}) {
+        SCOPED_TRACE(change.count());
+        startAt();
+        openPopupWith(kItemButton);
+        tap(kVideoButton);
+        waitUntilGone(kItemPopup);
+        const Vec2 play = centreOf(withPicture("*VynShowADoff.png").in(ofClass("VynADVideoLayer")));
+        moveClock(change);
+        down(play);
+        up(play);
+        const double asked = now();
+        wait(1s);
+        restart(1min);
+        openPopupWith(kItemButton);
+        EXPECT_FALSE(isEnabled(kVideoButton));
+        EXPECT_NEAR(secondsShown(), 300 - (now() - asked), 2);
+    }
+}
+
+// The previous version kept these starts as unsigned 32-bit seconds and stored them as an int, so that past
+// 2038 the number in its file is below 0. A lock begun a minute before the launch, and the guide's pause.
+TEST_F(VideoCoolDown, StartsSavedByThePreviousVersionReadAsTheyWereMeantAtAnyDate) {
+    const auto asStoredBefore = [](double seconds) { return int(std::uint32_t(seconds)); };
+    for (const support::Date& date : support::kDates) {
+        SCOPED_TRACE(date.name);
+        startAt({.store = {{"GameTime", 5},
+                           {"ItemStartTime", asStoredBefore(date.seconds - 60)},
+                           {"InfoCharaStartTime", asStoredBefore(date.seconds - 60)}},
+                 .clock = date.seconds});
+        openPopupWith(kItemButton);
+        EXPECT_FALSE(isEnabled(kVideoButton));
+        EXPECT_NEAR(secondsShown(), 300 - (now() - (date.seconds - 60)), 2);
+        closePopup(kItemPopup);
+        const double from = now();
+        waitUntil(withPicture("info_chara_0*"), 200s);
+        EXPECT_GT(now() - from, 60);
     }
 }
 

@@ -56,6 +56,8 @@ protected:
         EXPECT_EQ(sees(kCountdown.in(bar())), count < 3);
     }
     std::string countdown() { return textOf(kCountdown.in(bar())); }
+    // For a case that goes on to the next when the stock has been filled.
+    std::string countdownIfShown() { return sees(kCountdown.in(bar())) ? countdown() : "none"; }
     std::vector<std::string> videoCountdowns() { return texts(videoButton()); }
 
     // A talk is spent as it starts, so the player need not stay for the rest of it.
@@ -326,6 +328,44 @@ TEST_P(AtAnyDate, AVideoWaitLastsItsFourHoursAndThenStaysEnded) {
     restart();
     openOffer();
     EXPECT_TRUE(isEnabled(videoButton()));
+}
+
+// A touch may reach the game after the clock was set and before the frame that notices it.
+TEST_P(EitherStock, ASpendTouchedJustAfterAClockChangeStillWaitsItsHour) {
+    for (const Seconds change : {-24h, -1h, 1h}) {
+        SCOPED_TRACE(change.count());
+        startWith(3);
+        const Vec2 at = centreOf(button());
+        moveClock(change);
+        down(at);
+        up(at);
+        wait(3.5s);
+        restart();
+        expectHeld(2);
+        EXPECT_THAT(countdownIfShown(), StartsWith("0:59:"));
+    }
+}
+
+// The clock may be set just before the game goes to the background or just after it is back, with no frame
+// between: that is still a change during play, and no time away.
+TEST_P(EitherStock, AClockChangeAtEitherEdgeOfTimeAwayNeitherGivesNorTakes) {
+    struct Case {
+        Seconds change;
+        bool afterComingBack;
+    };
+    for (const auto& [change, afterComingBack] :
+         {Case{1h, false}, Case{-1h, false}, Case{1h, true}, Case{-1h, true}}) {
+        SCOPED_TRACE(std::to_string(change.count()) + (afterComingBack ? " after" : " before"));
+        startWith(1, 30min);
+        wait(1.1s);
+        if (!afterComingBack) moveClock(change);
+        background();
+        foreground();
+        if (afterComingBack) moveClock(change);
+        wait(2s);
+        expectHeld(1);
+        EXPECT_THAT(countdownIfShown(), StartsWith("0:29:"));
+    }
 }
 
 TEST_P(EitherStock, AVideoThatIsNeverWatchedGivesNothingAndIsLockedForHalfAnHour) {

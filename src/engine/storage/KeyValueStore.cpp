@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/storage/Files.h"
 
@@ -8,10 +9,16 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFileName = "key_value_store";
+// In a file whose clock times are whole seconds of 64 bits. Earlier versions kept some starts as unsigned
+// seconds of 32 bits, which reached the file as negative numbers once the clock was past 2038.
+constexpr std::string_view kWholeTimesKey = "ClockTimesWhole";
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(Files& files) : files_(files), values_(files.readSave(kFileName)) {}
+KeyValueStore::KeyValueStore(Files& files)
+    : files_(files), values_(files.readSave(kFileName)), timesAsUnsigned_(!values_.contains(kWholeTimesKey)) {
+    values_.insert_or_assign(std::string(kWholeTimesKey), 1);
+}
 
 int KeyValueStore::read(std::string_view key, int fallback) const {
     const auto entry = values_.find(key);
@@ -37,8 +44,13 @@ void KeyValueStore::put(std::string_view key, Value value) {
 }
 
 void KeyValueStore::followClockUnder(std::string prefix) {
-    if (std::ranges::find(clockPrefixes_, prefix) == clockPrefixes_.end())
-        clockPrefixes_.push_back(std::move(prefix));
+    if (std::ranges::find(clockPrefixes_, prefix) != clockPrefixes_.end()) return;
+    // Read as the earlier version read them: a negative time is the unsigned one that it stood for.
+    for (auto& [key, value] : values_) {
+        if (timesAsUnsigned_ && key.starts_with(prefix) && value.asWhole() < 0)
+            value = static_cast<long long>(static_cast<std::uint32_t>(value.asInt()));
+    }
+    clockPrefixes_.push_back(std::move(prefix));
 }
 
 bool KeyValueStore::followsClock(std::string_view key) const {

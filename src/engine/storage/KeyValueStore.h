@@ -21,6 +21,7 @@ public:
     void write(std::string_view key, int value);
 
     // Keys that begin so hold clock times, which move with every change of the clock, the stored ones too.
+    // Given at launch, before any of them is read.
     void followClockUnder(std::string prefix);
     // A key never written reads as long ago.
     ClockTime readTime(std::string_view key) const;
@@ -34,6 +35,7 @@ private:
     Files& files_;
     Value::Map values_;
     std::vector<std::string> clockPrefixes_;
+    bool timesAsUnsigned_;  // In a file from an earlier version.
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ std::string faultOfSize(const std::string& text) {
 
 std::string faultOfClock(const std::string& text) {
     const double seconds = std::strtod(text.c_str(), nullptr);
-    return !text.empty() && isClockTime(seconds) ? "" : text + " is not a time from 1970 to 2106";
+    return !text.empty() && isClockTime(seconds) ? "" : text + " is not a time from 1970 on";
 }
 
 std::string faultOfFolder(const std::string& text) {

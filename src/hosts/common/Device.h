@@ -1,11 +1,10 @@
 // What the machine says of the time and of its user's language.
 #pragma once
 
-#include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "engine/Host.h"
+#include "engine/storage/ClockTime.h"
 
 namespace hosts {
 
@@ -13,9 +12,9 @@ namespace hosts {
 double systemClock();
 // Seconds since the machine started, sleep included.
 double uptimeClock();
-// From 1970 to 2106: the saves hold times as unsigned 32-bit seconds.
+// From 1970 on, as far as the saves keep a time.
 constexpr bool isClockTime(double seconds) {
-    return seconds >= 0 && seconds <= std::numeric_limits<std::uint32_t>::max();
+    return seconds >= 0 && seconds <= double(engine::ClockTime::kFarthest);
 }
 
 // Reads "zh_TW.UTF-8" and "zh-Hant-TW" alike. A name that has no language, such as "C", is English.

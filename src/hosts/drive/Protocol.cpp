@@ -99,7 +99,7 @@ Reply postEvent(Driver& driver, const Arguments& arguments) {
 
 Reply moveClock(Driver& driver, const Arguments& arguments) {
     const double step = arguments.numbers[0];
-    if (!isClockTime(driver.host().wallClock() + step)) return Failure{"the clock runs from 1970 to 2106"};
+    if (!isClockTime(driver.host().wallClock() + step)) return Failure{"the clock runs from 1970 on"};
     driver.moveClock(step);
     return Json::object();
 }
