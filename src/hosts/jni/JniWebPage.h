@@ -18,8 +18,8 @@ public:
     enum class News { Finished, Failed, AsksToLoad };
 
     // From any thread. Acted on at the start of the game's next frame; dropped if the page has closed by
-    // then, or if it answers for a load that a later one has replaced. Each load is answered once, by its
-    // address alone, so the page tells them apart by counting.
+    // then, or if it answers for a load that a later one has replaced. Each load is answered once and in
+    // turn, by its address alone, so the page tells them apart by counting.
     static void receive(jint page, News news, std::string url);
 
     JniWebPage(engine::Host& host, Listener listener);
