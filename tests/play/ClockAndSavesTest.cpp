@@ -117,6 +117,46 @@ TEST_F(ClockInPlay, FoodEatenFromAFullFloorJustAfterAClockChangeDoesNotComeBackA
     }
 }
 
+// While play is stopped no fall takes a new time, so the time of the last fall is all that counts the time
+// away. A change of any size, undone, leaves it where it was: one far ahead, past the year 2286, too.
+TEST_F(ClockInPlay, AClockSetFarAheadAndBackUnderAPopupKeepsTheTimeAwayForTheFood) {
+    for (const Seconds far : {Seconds(0), Seconds(1e10)}) {
+        SCOPED_TRACE(far.count());
+        startAt({.saves = {{"FoodNormal", 0}, {"FoodNormalTimer", kFirstEvening}}});
+        tap(kSettingsButton);
+        wait(1s);
+        const double lastFall = game::gdm().getFoodNormalTimer();
+        moveClock(far);
+        wait(1s);
+        moveClock(-far);
+        wait(1s);
+        EXPECT_NEAR(game::gdm().getFoodNormalTimer(), lastFall, 0.001);
+        restart(10min);
+        wait(0.5s);
+        EXPECT_EQ(count(lyingFood()), 20);
+    }
+}
+
+// After a clock set back while the game was away, the last fall lies ahead of the clock. It counts as now, as
+// a timer's start does, so that the next time away brings its food.
+TEST_F(ClockInPlay, AClockSetBackWhileAwayDoesNotSwallowTheNextTimeAway) {
+    for (const bool relaunched : {false, true}) {
+        SCOPED_TRACE(relaunched ? "set back before a launch" : "set back in the background");
+        startAt({.saves = {{"FoodNormal", 0}, {"FoodNormalTimer", kFirstEvening}}});
+        if (relaunched) {
+            restart(-24h);
+        } else {
+            stayAway(-24h);
+        }
+        tap(kSettingsButton);  // No fall takes a new time.
+        wait(1s);
+        stayAway(8h);
+        wait(0.5s);
+        EXPECT_EQ(count(lyingFood()), 20)
+            << "FoodNormalTimer " << savedValue("FoodNormalTimer").asText() << " now " << now();
+    }
+}
+
 using KillBetweenSaves = MainScreenJourney;
 
 // A star cake is spent at the tap, and its experience comes with the count-up two seconds later.

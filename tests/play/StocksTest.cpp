@@ -245,6 +245,19 @@ TEST_P(EitherStock, AVideoAnsweredJustBeforeAKillKeepsItsRefillAndItsFourHours) 
     EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:59:")));
 }
 
+// The answer may reach the game while it runs and the pause follow before another frame; a program in the
+// background may be killed at any moment, so the refill must be saved by then.
+TEST_P(EitherStock, AVideoAnsweredJustBeforeThePauseOutlivesAKillInTheBackground) {
+    startWith(0);
+    openOffer();
+    tap(videoButton());
+    waitUntilGone(offer());
+    driver().code(stock_.videoCode);
+    background();
+    restart();
+    expectHeld(3);
+}
+
 TEST_P(EitherStock, AClockSetBackNeverLengthensTheFourHoursAfterAVideo) {
     refillByVideo();
 

@@ -79,7 +79,7 @@ Handle<GameDM> GameDM::create() {
 // timers' starts do, on any screen. Saved at once: play may be stopped, and no fall save it for a long while.
 void GameDM::followClock(long long seconds) {
     const double stamp = getFoodNormalTimer();
-    if (stamp >= keys::kFoodNormalTimer.fallback) return;
+    if (stamp == keys::kFoodNormalTimer.fallback) return;  // No fall yet.
     setFoodNormalTimer(stamp + double(seconds));
     saveSubData();
 }

@@ -23,6 +23,9 @@ RunningGame::RunningGame(engine::Host& host, std::unique_ptr<engine::App> app, S
 void RunningGame::setInBackground(bool inBackground) {
     if (!engine_.hasEnded() && std::exchange(inBackground_, inBackground) != inBackground) {
         if (inBackground) {
+            // What was answered before the pause is acted on, and saved, now: a program in the background may
+            // be killed before another frame.
+            engine_.runHandedOver();
             engine_.enterBackground();
         } else {
             engine_.enterForeground();

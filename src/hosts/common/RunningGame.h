@@ -26,8 +26,9 @@ public:
 
     engine::Engine& engine() { return engine_; }
 
-    // Systems repeat themselves; the game hears only of a change. Going to the background returns once every
-    // save has been written, or has failed, even when the game has already ended.
+    // Systems repeat themselves; the game hears only of a change. Going to the background acts first on what
+    // other threads have handed over, and returns once every save has been written, or has failed, even when
+    // the game has already ended.
     void setInBackground(bool inBackground);
     bool isInBackground() const { return inBackground_; }
     // For the end of the game: acts on what other threads have handed over, unless the game has ended, and

@@ -107,7 +107,16 @@ void EsaController::checkReshowEsa() {
 void EsaController::checkTimerShowEsa() {
     if (count_ >= MAX_FOOD_NORMAL_FALL) return spendTimeWhileFull();
     const double stamp = gdm().getFoodNormalTimer();
-    const double elapsed = QBUtil::getNowTimeMicroSec() - stamp;
+    const double now = QBUtil::getNowTimeMicroSec();
+    if (stamp == keys::kFoodNormalTimer.fallback) return;  // Nothing has fallen yet.
+    // A last fall later than now, after the clock was set back while away, counts as now, as a timer's start
+    // does: stored so, the next time away counts from here.
+    if (stamp > now) {
+        gdm().setFoodNormalTimer(now);
+        gdm().saveSubData();
+        return;
+    }
+    const double elapsed = now - stamp;
     if (!(elapsed > 0)) return;
     const int missed = saturatedInt(elapsed / SEC_ESA_FALL_TIME);
     logLine("時間によって板付きする追加個数[%d]", missed);

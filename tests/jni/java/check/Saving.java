@@ -71,20 +71,25 @@ public final class Saving extends Suite {
         expectEqual(INITIAL_GEMS + VIDEO_GEMS, saved(SUB_FILE, "ItemGem"));
     }
 
+    /** When the answers come: while paused, then stop; acted on in a frame, or still waiting, at the pause. */
+    private enum Answered { WHILE_PAUSED, IN_A_FRAME_BEFORE_THE_PAUSE, JUST_BEFORE_THE_PAUSE }
+
     /** Both stocks spent, each hour just begun: a star-cake video and a talk video, each answered in time. */
     public void theStocksRefilledByVideoAreSavedBeforeThePauseOrStopReturns() throws IOException {
-        for (boolean whilePaused : new boolean[] {true, false}) {
+        for (Answered answered : Answered.values()) {
             startPlaying(Saving::spendBothStocks);
             expectEqual(0, saved(SUB_FILE, "FoodSpecial"));
             expectEqual(0, saved(SUB_FILE, "TalkEvent"));
-            if (whilePaused) NativeGame.pause();
+            if (answered == Answered.WHILE_PAUSED) NativeGame.pause();
             onAnotherThread(() -> {
                 GlintMainActivity.VynCallC(4);
                 GlintMainActivity.VynCallC(3);
             });
-            if (!whilePaused) {
-                frame();
+            if (answered == Answered.IN_A_FRAME_BEFORE_THE_PAUSE) frame();
+            if (answered != Answered.WHILE_PAUSED) {
                 NativeGame.pause();
+                expectEqual(STOCK, saved(SUB_FILE, "FoodSpecial"));
+                expectEqual(STOCK, saved(SUB_FILE, "TalkEvent"));
             }
             NativeGame.stop();
             expectEqual(STOCK, saved(SUB_FILE, "FoodSpecial"));

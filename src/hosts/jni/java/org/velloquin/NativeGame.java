@@ -50,8 +50,8 @@ public final class NativeGame {
     public static native void accelerate(float x, float y, float z);
 
     /**
-     * The game has saved by the time this returns, also once it has ended: each save has been written, or has failed
-     * and been logged, which leaves the older file whole.
+     * Acts on the answers still waiting, unless the game has ended. The game has saved by the time this returns, also
+     * once it has ended: each save has been written, or has failed and been logged, which leaves the older file whole.
      */
     public static native void pause();
 
