@@ -18,6 +18,7 @@ struct Shared {
     std::mutex mutex;
     std::vector<std::function<void()>> handedOver;
     Engine* current = nullptr;
+    bool takingWork = false;
 };
 
 // Never destroyed: a Java machine's threads may still hand work over while the process's exit handlers run.
@@ -31,6 +32,7 @@ std::vector<std::function<void()>> takeHandedOver() {
 void setCurrent(Engine* engine) {
     const std::lock_guard lock(shared.mutex);
     shared.current = engine;
+    shared.takingWork = engine != nullptr;
     shared.handedOver.clear();
 }
 
@@ -90,8 +92,8 @@ Engine& Engine::current() {
 
 bool Engine::handOver(std::function<void()> work) {
     const std::lock_guard lock(shared.mutex);
-    if (shared.current) shared.handedOver.push_back(std::move(work));
-    return shared.current != nullptr;
+    if (shared.takingWork) shared.handedOver.push_back(std::move(work));
+    return shared.takingWork;
 }
 
 bool Engine::launch(App& app) {
@@ -187,6 +189,15 @@ void Engine::enterForeground() {
     const Busy busy(*this);
     audio().setSuspended(false);
     if (app_) app_->enteredForeground();
+    events_.post(kBackFromBackground);
+}
+
+bool Engine::stopTakingWork() {
+    const std::lock_guard lock(shared.mutex);
+    if (!ended_ && !shared.handedOver.empty()) return false;
+    shared.takingWork = false;
+    shared.handedOver.clear();
+    return true;
 }
 
 Engine::Clocks Engine::readClocks() const {

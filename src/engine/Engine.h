@@ -36,7 +36,8 @@ public:
     explicit Engine(Host& host);
     ~Engine();
     static Engine& current();
-    // From any thread: runs `work` at the start of the next frame. False when there is no engine.
+    // From any thread: runs `work` at the start of the next frame. False when there is no engine, or it no
+    // longer takes work.
     static bool handOver(std::function<void()> work);
 
     // --- For the host
@@ -60,6 +61,10 @@ public:
     void accelerate(const Acceleration& reading);
     void enterBackground();
     void enterForeground();
+    // For a host that is about to destroy the engine: from now on `handOver` refuses work, as though there
+    // were no engine. False, with nothing changed, while work waits that the game has still to run; the host
+    // runs it and asks again. Once the game has ended, whatever waits is dropped.
+    bool stopTakingWork();
 
     float frameInterval() const { return frameInterval_; }
     bool hasEnded() const { return ended_; }
@@ -69,6 +74,9 @@ public:
     // besides was a change of the clock. Time in the background is left out: there the wall clock is all a
     // game has, since it may have been closed meanwhile. The store's clock times have moved with it already.
     static constexpr std::string_view kClockMoved = "engine.clockMoved";
+    // Posted as frames are about to start again after the background, before any input: whatever counts by
+    // the wall clock may have to catch up with the time away.
+    static constexpr std::string_view kBackFromBackground = "engine.backFromBackground";
     int exitCode() const { return exitCode_; }
 
     // --- For the app

@@ -1,4 +1,6 @@
 // Special food and talks: spending them, waiting for them, and refilling them.
+#include <cstdio>
+
 #include "engine/widget/Button.h"
 #include "game/main/stocks/EndExpLRecoverPop.h"
 #include "game/toolkit/Screens.h"
@@ -378,6 +380,92 @@ TEST_P(EitherStock, AClockChangeAtEitherEdgeOfTimeAwayNeitherGivesNorTakes) {
         wait(2s);
         expectHeld(1);
         EXPECT_THAT(countdownIfShown(), StartsWith("0:29:"));
+    }
+}
+
+// A phone shows a reward video over the paused game, and may kill the game before it is resumed: the host
+// pauses it once more after the answer, and from then on the refill is kept.
+TEST_P(EitherStock, AVideoAnsweredWhilePausedOutlivesAKillAfterTheNextPause) {
+    startWith(0);
+    openOffer();
+    tap(videoButton());
+    waitUntilGone(offer());
+    background();
+    driver().code(stock_.videoCode);
+    background();
+    restart();
+    expectHeld(3);
+    restartEmpty(0s);
+    openOffer();
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("3:59:")));
+}
+
+// Coming back from the background reads the stock as a launch at that moment would, before the first tap.
+TEST_P(EitherStock, AReturnReadsAsALaunchAtThatClockWould) {
+    struct Case {
+        std::string name;
+        int held;
+        Seconds waited;  // Of the next one's hour, at launch.
+        Seconds inPlay;  // Before going away.
+        Seconds away;    // By the wall clock, which may go back.
+        int heldOnReturn;
+    };
+    // What the bar shows, then what a tap at once leaves on the disk.
+    struct Reading {
+        int held = 0;
+        double secondsToNext = 0;
+        int heldAfterTap = 0;
+        double waitedAfterTap = 0;
+    };
+    const auto seconds = [](const std::string& clock) {
+        int hours = 0, minutes = 0, secs = 0;
+        std::sscanf(clock.c_str(), "%d:%d:%d", &hours, &minutes, &secs);
+        return hours * 3600.0 + minutes * 60 + secs;
+    };
+    const auto readAndTap = [&] {
+        Reading reading;
+        const std::string badge = pictureOf(withPicture("main_ui_EXP_up_*").in(bar()));
+        reading.held = std::stoi(badge.substr(std::string("main_ui_EXP_up_").size()));
+        reading.secondsToNext = sees(kCountdown.in(bar())) ? seconds(countdown()) : 0;
+        tap(button());
+        wait(3.5s);
+        reading.heldAfterTap = saved(stock_.key);
+        reading.waitedAfterTap = now() - double(savedValue(stock_.timerKey).asWhole());
+        return reading;
+    };
+    const Case cases[] = {
+        {"under an hour", 1, 0s, 0s, 30min, 1},
+        {"over an hour", 0, 0s, 0s, 150min, 2},
+        {"long enough to fill it", 1, 0s, 0s, 150min, 3},
+        // The hour that came back in play was stored as the start of the next, which now lies ahead.
+        {"set back after one came back", 0, 59min, 61s, -30min, 1},
+    };
+    // The title takes a few seconds of the launch.
+    constexpr double kTitleSeconds = 15;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reading launched;
+        for (const bool comeBack : {false, true}) {
+            startWith(c.held, c.waited);
+            wait(c.inPlay);
+            background();
+            if (comeBack) {
+                moveClock(c.away);
+                foreground();
+            } else {
+                restart(c.away);
+            }
+            const Reading reading = readAndTap();
+            if (!comeBack) {
+                launched = reading;
+                EXPECT_EQ(reading.held, c.heldOnReturn);
+                continue;
+            }
+            EXPECT_EQ(reading.held, launched.held);
+            EXPECT_NEAR(reading.secondsToNext, launched.secondsToNext, kTitleSeconds);
+            EXPECT_EQ(reading.heldAfterTap, launched.heldAfterTap);
+            EXPECT_NEAR(reading.waitedAfterTap, launched.waitedAfterTap, kTitleSeconds);
+        }
     }
 }
 

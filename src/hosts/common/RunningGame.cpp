@@ -21,14 +21,15 @@ RunningGame::RunningGame(engine::Host& host, std::unique_ptr<engine::App> app, S
 }
 
 void RunningGame::setInBackground(bool inBackground) {
-    if (!engine_.hasEnded() && std::exchange(inBackground_, inBackground) != inBackground) {
-        if (inBackground) {
-            // What was answered before the pause is acted on, and saved, now: a program in the background may
-            // be killed before another frame.
-            engine_.runHandedOver();
-            engine_.enterBackground();
-        } else {
-            engine_.enterForeground();
+    if (!engine_.hasEnded()) {
+        // A program in the background may be killed before another frame.
+        if (inBackground) engine_.runHandedOver();
+        if (std::exchange(inBackground_, inBackground) != inBackground) {
+            if (inBackground) {
+                engine_.enterBackground();
+            } else {
+                engine_.enterForeground();
+            }
         }
     }
     // What the game saved on its way out, or since it went, may still be on its way to the disk.
@@ -36,8 +37,10 @@ void RunningGame::setInBackground(bool inBackground) {
 }
 
 void RunningGame::stop() {
-    engine_.runHandedOver();
-    setInBackground(true);
+    // An answer may come while the disk is waited for: one more round acts on it and saves it.
+    do {
+        setInBackground(true);
+    } while (!engine_.stopTakingWork());
 }
 
 void RunningGame::deliverJavaCode(int code) {

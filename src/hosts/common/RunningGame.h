@@ -26,13 +26,15 @@ public:
 
     engine::Engine& engine() { return engine_; }
 
-    // Systems repeat themselves; the game hears only of a change. Going to the background acts first on what
-    // other threads have handed over, and returns once every save has been written, or has failed, even when
-    // the game has already ended.
+    // Systems repeat themselves; the game hears only of a change. Every call for the background, also while
+    // the game is there already, acts first on what other threads have handed over, unless the game has
+    // ended, and returns once every save has been written, or has failed. So a host that was answered while
+    // the game was paused pauses it once more, and the reward then outlasts a kill.
     void setInBackground(bool inBackground);
     bool isInBackground() const { return inBackground_; }
-    // For the end of the game: acts on what other threads have handed over, unless the game has ended, and
-    // goes to the background. A reward that came while the game was paused is kept so.
+    // For the end of the game, before it is destroyed: goes to the background, and acts on, and saves, every
+    // answer that comes before this returns, unless the game has ended. One that comes later is dropped, as
+    // though no game ran.
     void stop();
 
     // The Java side's answer to the publisher module, from any thread.

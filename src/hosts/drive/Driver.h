@@ -38,7 +38,7 @@ public:
     void shake(const engine::Acceleration& reading) { engine().accelerate(reading); }
     void background() { game_.setInBackground(true); }
     void foreground() { game_.setInBackground(false); }
-    // Acted on in the next frame.
+    // Acted on in the next frame, or at the next background().
     void code(int code) { RunningGame::deliverJavaCode(code); }
     void post(std::string_view event, const engine::Value& payload = {});
 

@@ -33,6 +33,7 @@ StockButton::StockButton(const StockRules& rules, Handle<Button> button, int but
       countdown_(balloon_.add(createCountdown(balloon_), kCountdown)),
       guard_(*this, kGuardSeconds) {
     listen(rules_.events.refill, [this] { allRecoverEvent(); });
+    listen(Engine::kBackFromBackground, [this] { catchUp(); });
     initCounter();
     initTimer();
 }
@@ -73,6 +74,10 @@ void StockButton::initTimer() {
     timer_.initTimer(rules_.timerNumber);
     timer_.addTimerCountListener([this](int remaining) { timerCountCallback(remaining); });
     timer_.addTimerEventListener([this](int intervals) { timerEventCallback(intervals); });
+    catchUp();
+}
+
+void StockButton::catchUp() {
     if (!rules_.isFull()) startTimer();
 }
 

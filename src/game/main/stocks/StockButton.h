@@ -37,6 +37,9 @@ protected:
 private:
     Sprite& initTime();
     void initTimer();
+    // As at a launch: counts afresh from the stored start, and gives at once whatever has come back. Also on
+    // coming back from the background, so that the first tap meets the stock as it now is.
+    void catchUp();
     void timerCountCallback(int remaining) { setTime(remaining); }
     void timerEventCallback(int intervals);
     void allRecoverEvent() { allRecover(); }

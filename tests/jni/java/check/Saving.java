@@ -2,6 +2,9 @@ package check;
 
 import java.io.IOException;
 import java.nio.file.Files;
+import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 import jp.co.dorvo.quillo.GlintMainActivity;
 import org.velloquin.NativeGame;
 
@@ -13,6 +16,7 @@ public final class Saving extends Suite {
     /** Far longer than any frame, and far shorter than the disk is held. */
     private static final double SLOW_FRAME_MS = 1000;
     private static final long LET_GO_AFTER_MS = 300;
+    private static final long LATE_ANSWER_MS = 150;
     private static final int INITIAL_GEMS = 5;
     private static final int VIDEO_GEMS = 3;
     private static final int STOCK = 3;
@@ -98,6 +102,55 @@ public final class Saving extends Suite {
         }
     }
 
+    /**
+     * A video is shown over the paused game, which may be killed before it is resumed: the host pauses it once more
+     * after the answer, and the disk then has the reward. For each code, with both stocks spent.
+     */
+    public void anAnswerWhilePausedIsSavedByTheNextPause() throws IOException {
+        record Reward(int code, String key, int before, int after, String videoWait) {}
+        for (Reward reward : List.of(new Reward(1, "ItemGem", INITIAL_GEMS, INITIAL_GEMS + VIDEO_GEMS, null),
+                new Reward(3, "TalkEvent", 0, STOCK, "TimeNo32"), new Reward(4, "FoodSpecial", 0, STOCK, "TimeNo31"))) {
+            startPlaying(Saving::spendBothStocks);
+            NativeGame.pause();
+            onAnotherThread(() -> GlintMainActivity.VynCallC(reward.code()));
+            expectEqual(reward.before(), saved(SUB_FILE, reward.key()));
+            NativeGame.pause();
+            expectEqual(reward.after(), saved(SUB_FILE, reward.key()));
+            if (reward.videoWait() != null) {
+                long now = System.currentTimeMillis() / 1000;
+                long waitBegan = storedTime(reward.videoWait());
+                expect(Math.abs(now - waitBegan) < 60, reward.videoWait() + " began at " + waitBegan + ", not now");
+            }
+            NativeGame.stop();
+            clearSaves();
+        }
+    }
+
+    /** The second answer comes while the stop waits for the disk, which is still writing the first. */
+    public void anAnswerThatComesWhileTheStopRunsIsSaved() throws IOException {
+        startPlaying();
+        Probe.holdTheDisk(true);
+        onAnotherThread(() -> GlintMainActivity.VynCallC(1));
+        frame();
+        expectASaveHeldUp();
+        // The disk is let go only after the answer, so the stop cannot have returned before it came.
+        Thread late = new Thread(() -> {
+            sleep(LATE_ANSWER_MS);
+            GlintMainActivity.VynCallC(1);
+            Probe.holdTheDisk(false);
+        });
+        late.start();
+        NativeGame.stop();
+        join(late);
+        expectEqual(INITIAL_GEMS + 2 * VIDEO_GEMS, saved(SUB_FILE, "ItemGem"));
+
+        // Once the stop has returned, an answer finds no game.
+        GlintMainActivity.VynCallC(1);
+        expectLogged("no module is registered for code 1");
+        startAndWaitForSaves();
+        expectEqual(INITIAL_GEMS + 2 * VIDEO_GEMS, saved(SUB_FILE, "ItemGem"));
+    }
+
     /** On the main screen, where rewards are given. */
     private static void startPlaying() throws IOException {
         startPlaying(() -> {});
@@ -134,6 +187,14 @@ public final class Saving extends Suite {
                         + "</integer><key>TimeNo7</key><integer>" + now + "</integer></dict></plist>");
     }
 
+    /** A start in the engine's key-value store, in seconds since 1970. */
+    private static long storedTime(String key) throws IOException {
+        String content = Files.readString(SAVES.resolve("key_value_store"));
+        Matcher entry = Pattern.compile("<key>" + key + "</key>\\s*<integer>(-?\\d+)").matcher(content);
+        expect(entry.find(), "no " + key + " in " + content);
+        return Long.parseLong(entry.group(1));
+    }
+
     /** The saves' own thread takes a moment of real time to reach the disk. */
     private static void expectASaveHeldUp() {
         repeatUntil("a save to reach the disk", () -> Probe.syncsUnderWay() == 1, () -> sleep(10));
@@ -148,6 +209,14 @@ public final class Saving extends Suite {
         step.run();
         double waited = (System.nanoTime() - start) / 1e6;
         expect(waited >= LET_GO_AFTER_MS * 0.8, "did not wait for the disk, only " + waited + " ms");
+    }
+
+    private static void join(Thread thread) {
+        try {
+            thread.join();
+        } catch (InterruptedException interrupted) {
+            Thread.currentThread().interrupt();
+        }
     }
 
     private static void sleep(long milliseconds) {

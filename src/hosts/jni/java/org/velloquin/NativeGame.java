@@ -27,8 +27,9 @@ public final class NativeGame {
     public static native void start(String assetsFolder, String saveFolder, String locale, int width, int height);
 
     /**
-     * Acts on the answers still waiting, unless the game has ended, saves, and frees everything. Every save has been
-     * written by the time this returns, or has failed and been logged, which leaves the older file whole. The game
+     * Acts on every answer that comes before this returns, unless the game has ended, also one that comes while it
+     * waits for the disk; saves, and frees everything. Every save has been written by the time this returns, or has
+     * failed and been logged, which leaves the older file whole. An answer after that is dropped. The game
      * may then be started again, on any thread.
      */
     public static native void stop();
@@ -37,7 +38,9 @@ public final class NativeGame {
     public static native boolean advance(float seconds);
 
     /**
-     * Draws into a direct buffer, not read-only, of width * height * 4 bytes: RGBA, top row first. False if it cannot.
+     * Draws into a direct buffer, not read-only, of width * height * 4 bytes: RGBA, top row first, from the buffer's
+     * first byte whatever its position and limit. False if it cannot. A file mapped into the buffer that is cut short
+     * while it is drawn into kills the process (SIGBUS), as any native write would.
      */
     public static native boolean draw(ByteBuffer pixels);
 
@@ -50,8 +53,10 @@ public final class NativeGame {
     public static native void accelerate(float x, float y, float z);
 
     /**
-     * Acts on the answers still waiting, unless the game has ended. The game has saved by the time this returns, also
-     * once it has ended: each save has been written, or has failed and been logged, which leaves the older file whole.
+     * Acts on the answers still waiting, unless the game has ended, also when the game is paused already. The game has
+     * saved by the time this returns, also once it has ended: each save has been written, or has failed and been
+     * logged, which leaves the older file whole. So after answering while the game is paused, call this again, on the
+     * game's thread: from its return the reward outlasts a kill.
      */
     public static native void pause();
 
