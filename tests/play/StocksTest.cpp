@@ -469,6 +469,20 @@ TEST_P(EitherStock, AReturnReadsAsALaunchAtThatClockWould) {
     }
 }
 
+TEST_P(EitherStock, AVideoWaitThatEndsWhileAwayIsOverForTheFirstTapBack) {
+    refillByVideo();
+    restart(3h + 58min);
+    for (int held = 3; held > 0; --held) spend();
+    if (!sees(offer())) openOffer();
+    EXPECT_THAT(videoCountdowns(), ElementsAre(StartsWith("0:01:")));
+    background();
+    moveClock(3min);
+    foreground();
+    forgetEffects();
+    tap(videoButton());
+    EXPECT_THAT(javaCommands(), ElementsAre(stock_.videoCommand));
+}
+
 TEST_P(EitherStock, AVideoThatIsNeverWatchedGivesNothingAndIsLockedForHalfAnHour) {
     startWith(0);
     openOffer();

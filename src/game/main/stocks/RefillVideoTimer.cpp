@@ -8,7 +8,22 @@ RefillVideoTimer::RefillVideoTimer(const StockRules& rules) : waitSeconds_(rules
     timer_.initTimer(rules.video.timerNumber);
     timer_.addTimerCountListener([this](int remaining) { timerCountCallback(remaining); });
     timer_.addTimerEventListener([this](int) { timerEventCallback(); });
+    listen(Engine::kBackFromBackground, [this] { catchUp(); });
     startTimer();
+}
+
+void RefillVideoTimer::startTimer() {
+    running_ = true;
+    timer_.setTimer(waitSeconds_, /*checkNow=*/false);
+}
+
+void RefillVideoTimer::stopTimer() {
+    running_ = false;
+    timer_.stopTimer();
+}
+
+void RefillVideoTimer::catchUp() {
+    if (running_) timer_.setTimer(waitSeconds_, /*checkNow=*/true);
 }
 
 void RefillVideoTimer::setTimer() {

@@ -16,8 +16,8 @@ public:
     // Starts the wait afresh.
     void setTimer();
     // Goes on from the stored start.
-    void startTimer() { timer_.setTimer(waitSeconds_, /*checkNow=*/false); }
-    void stopTimer() { timer_.stopTimer(); }
+    void startTimer();
+    void stopTimer();
 
 protected:
     explicit RefillVideoTimer(const StockRules& rules);
@@ -25,8 +25,11 @@ protected:
 private:
     void timerCountCallback(int remaining);
     void timerEventCallback();
+    // Back from the background, a wait that was running may have ended meanwhile: the offer knows at once.
+    void catchUp();
 
     int waitSeconds_;
+    bool running_ = false;
     QBTimeRecovery timer_;
     RefillController* controller_ = nullptr;
 };
