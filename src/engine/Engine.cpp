@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/graphics/TextureCache.h"
@@ -19,6 +21,8 @@ struct Shared {
     std::vector<std::function<void()>> handedOver;
     Engine* current = nullptr;
     bool takingWork = false;
+    std::optional<std::thread::id> stoppingThread;  // While a host's stop is under way, after the last work.
+    std::condition_variable stopOver;
 };
 
 // Never destroyed: a Java machine's threads may still hand work over while the process's exit handlers run.
@@ -91,9 +95,20 @@ Engine& Engine::current() {
 }
 
 bool Engine::handOver(std::function<void()> work) {
-    const std::lock_guard lock(shared.mutex);
+    std::unique_lock lock(shared.mutex);
+    // Refused work must not look as though it came before the stop's end. The stopping thread itself cannot
+    // wait for that.
+    shared.stopOver.wait(
+        lock, [] { return !shared.stoppingThread || *shared.stoppingThread == std::this_thread::get_id(); });
     if (shared.takingWork) shared.handedOver.push_back(std::move(work));
     return shared.takingWork;
+}
+
+Stopping::~Stopping() {
+    if (!holds_) return;
+    const std::lock_guard lock(shared.mutex);
+    shared.stoppingThread.reset();
+    shared.stopOver.notify_all();
 }
 
 bool Engine::launch(App& app) {
@@ -192,12 +207,13 @@ void Engine::enterForeground() {
     events_.post(kBackFromBackground);
 }
 
-bool Engine::stopTakingWork() {
+std::optional<Stopping> Engine::stopTakingWork() {
     const std::lock_guard lock(shared.mutex);
-    if (!ended_ && !shared.handedOver.empty()) return false;
+    if (!ended_ && !shared.handedOver.empty()) return std::nullopt;
     shared.takingWork = false;
     shared.handedOver.clear();
-    return true;
+    shared.stoppingThread = std::this_thread::get_id();
+    return Stopping();
 }
 
 Engine::Clocks Engine::readClocks() const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/Host.h"
 #include "engine/graphics/Renderer.h"
@@ -28,6 +29,21 @@ public:
     virtual bool launched() = 0;
     virtual void enteredBackground() = 0;
     virtual void enteredForeground() = 0;
+};
+
+// Held by a host from the moment the engine stops taking work until its stop is over. Meanwhile work handed
+// over on another thread waits, and is refused only once this has gone: so a call that hands work over and
+// returns before the host's stop does has had its work run.
+class [[nodiscard]] Stopping {
+public:
+    Stopping(Stopping&& other) noexcept : holds_(std::exchange(other.holds_, false)) {}
+    Stopping& operator=(Stopping&&) = delete;
+    ~Stopping();
+
+private:
+    friend class Engine;
+    Stopping() = default;
+    bool holds_ = true;
 };
 
 class Engine {
@@ -62,9 +78,10 @@ public:
     void enterBackground();
     void enterForeground();
     // For a host that is about to destroy the engine: from now on `handOver` refuses work, as though there
-    // were no engine. False, with nothing changed, while work waits that the game has still to run; the host
-    // runs it and asks again. Once the game has ended, whatever waits is dropped.
-    bool stopTakingWork();
+    // were no engine, on other threads once the host lets go of what this returns. Empty, with nothing
+    // changed, while work waits that the game has still to run; the host runs it and asks again. Once the
+    // game has ended, whatever waits is dropped.
+    std::optional<Stopping> stopTakingWork();
 
     float frameInterval() const { return frameInterval_; }
     bool hasEnded() const { return ended_; }

@@ -36,11 +36,12 @@ void RunningGame::setInBackground(bool inBackground) {
     if (inBackground) engine_.files().finishWriting();
 }
 
-void RunningGame::stop() {
+engine::Stopping RunningGame::stop() {
     // An answer may come while the disk is waited for: one more round acts on it and saves it.
-    do {
+    for (;;) {
         setInBackground(true);
-    } while (!engine_.stopTakingWork());
+        if (auto stopping = engine_.stopTakingWork()) return std::move(*stopping);
+    }
 }
 
 void RunningGame::deliverJavaCode(int code) {

@@ -33,9 +33,9 @@ public:
     void setInBackground(bool inBackground);
     bool isInBackground() const { return inBackground_; }
     // For the end of the game, before it is destroyed: goes to the background, and acts on, and saves, every
-    // answer that comes before this returns, unless the game has ended. One that comes later is dropped, as
-    // though no game ran.
-    void stop();
+    // answer that comes meanwhile, unless the game has ended. An answer after that is dropped, as though no
+    // game ran, once the host lets go of what this returns: keep it until the game has been destroyed.
+    engine::Stopping stop();
 
     // The Java side's answer to the publisher module, from any thread.
     static void deliverJavaCode(int code);

@@ -95,8 +95,10 @@ JNIEXPORT void Java_org_velloquin_NativeGame_start(JNIEnv* env, jclass, jstring 
 }
 
 JNIEXPORT void Java_org_velloquin_NativeGame_stop(JNIEnv* env, jclass) {
-    const bool stopped = withSession(*env, [](JniSession& session) {
-        session.game().stop();
+    // An answer that comes too late to be acted on waits until no game runs, and is then dropped.
+    std::optional<engine::Stopping> stopping;
+    const bool stopped = withSession(*env, [&](JniSession& session) {
+        stopping.emplace(session.game().stop());
         library.session.reset();
     });
     if (stopped) library.gameThread = std::thread::id();

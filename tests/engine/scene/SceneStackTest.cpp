@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/storage/KeyValueStore.h"
@@ -116,6 +119,32 @@ TEST_F(Scenes, WorkFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
     EXPECT_EQ(ranOn, std::thread::id());
     wait(kFrame);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// A host stopping the engine runs what was handed over before it closed; a call from another thread after
+// that returns, refused, only once the stop is over, and a call from the stopping thread itself at once.
+TEST_F(Scenes, WorkHandedOverAfterAStopClosedIsRefusedOnlyOnceTheStopIsOver) {
+    int ran = 0;
+    Engine::handOver([&] { ++ran; });
+    EXPECT_FALSE(engine.stopTakingWork());
+    engine.runHandedOver();
+    EXPECT_EQ(ran, 1);
+
+    std::optional<Stopping> stopping = engine.stopTakingWork();
+    ASSERT_TRUE(stopping);
+    EXPECT_FALSE(Engine::handOver([&] { ++ran; }));
+    std::atomic<bool> returned = false;
+    std::jthread late([&] {
+        EXPECT_FALSE(Engine::handOver([&] { ++ran; }));
+        returned = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(returned);
+    stopping.reset();
+    late.join();
+    EXPECT_TRUE(returned);
+    engine.runHandedOver();
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@ package check;
 
 import java.io.IOException;
 import java.nio.file.Files;
+import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import jp.co.dorvo.quillo.GlintMainActivity;
@@ -17,6 +19,9 @@ public final class Saving extends Suite {
     private static final double SLOW_FRAME_MS = 1000;
     private static final long LET_GO_AFTER_MS = 300;
     private static final long LATE_ANSWER_MS = 150;
+    private static final int RACING_THREADS = 4;
+    private static final int ANSWERS_EACH = 60;
+    private static final long ANSWER_GAP_MS = 3;
     private static final int INITIAL_GEMS = 5;
     private static final int VIDEO_GEMS = 3;
     private static final int STOCK = 3;
@@ -149,6 +154,46 @@ public final class Saving extends Suite {
         expectLogged("no module is registered for code 1");
         startAndWaitForSaves();
         expectEqual(INITIAL_GEMS + 2 * VIDEO_GEMS, saved(SUB_FILE, "ItemGem"));
+    }
+
+    /**
+     * Answers keep coming from several threads before, during and after a stop of the paused game. Each one whose call
+     * returned while the game was still there has been saved; none is given twice, or to the next game.
+     */
+    public void answersRacingTheStopAreSavedIfTheyCameBeforeItsEnd() throws IOException {
+        startPlaying();
+        NativeGame.pause();
+        AtomicInteger answered = new AtomicInteger();
+        AtomicInteger answeredWhileTheGameWasThere = new AtomicInteger();
+        List<Thread> answering = new ArrayList<>();
+        for (int thread = 0; thread < RACING_THREADS; ++thread) {
+            answering.add(new Thread(() -> {
+                for (int answer = 0; answer < ANSWERS_EACH; ++answer) {
+                    GlintMainActivity.VynCallC(1);
+                    answered.incrementAndGet();
+                    // From another thread, an entry throws while a game is there, and does nothing once it has gone.
+                    try {
+                        NativeGame.advance(0);
+                    } catch (IllegalStateException gameStillThere) {
+                        answeredWhileTheGameWasThere.incrementAndGet();
+                    }
+                    sleep(ANSWER_GAP_MS);
+                }
+            }));
+        }
+        answering.forEach(Thread::start);
+        sleep(ANSWER_GAP_MS * ANSWERS_EACH / 3);
+        NativeGame.stop();
+        answering.forEach(Saving::join);
+
+        int gems = saved(SUB_FILE, "ItemGem");
+        expectEqual(0, (gems - INITIAL_GEMS) % VIDEO_GEMS);
+        int given = (gems - INITIAL_GEMS) / VIDEO_GEMS;
+        expect(given >= answeredWhileTheGameWasThere.get(),
+                given + " rewards saved of " + answeredWhileTheGameWasThere.get() + " answered while the game was there");
+        expect(given <= answered.get(), given + " rewards saved of " + answered.get() + " answers");
+        startAndWaitForSaves();
+        expectEqual(gems, saved(SUB_FILE, "ItemGem"));
     }
 
     /** On the main screen, where rewards are given. */

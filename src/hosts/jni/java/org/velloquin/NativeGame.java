@@ -27,10 +27,11 @@ public final class NativeGame {
     public static native void start(String assetsFolder, String saveFolder, String locale, int width, int height);
 
     /**
-     * Acts on every answer that comes before this returns, unless the game has ended, also one that comes while it
-     * waits for the disk; saves, and frees everything. Every save has been written by the time this returns, or has
-     * failed and been logged, which leaves the older file whole. An answer after that is dropped. The game
-     * may then be started again, on any thread.
+     * Acts on the answers that come while this runs, unless the game has ended, also one that comes while it waits
+     * for the disk; saves, and frees everything. An answer that comes while the game is freed waits for this to
+     * return, and is then dropped, as one after it is: every answer whose call returned first has been saved. Every
+     * save has been written by the time this returns, or has failed and been logged, which leaves the older file
+     * whole. The game may then be started again, on any thread.
      */
     public static native void stop();
 
