@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -21,7 +22,8 @@ struct Shared {
     std::vector<std::function<void()>> handedOver;
     Engine* current = nullptr;
     bool takingWork = false;
-    std::optional<std::thread::id> stoppingThread;  // While a host's stop is under way, after the last work.
+    // Of each stop under way, once it has taken the last work.
+    std::vector<std::thread::id> stoppingThreads;
     std::condition_variable stopOver;
 };
 
@@ -96,18 +98,25 @@ Engine& Engine::current() {
 
 bool Engine::handOver(std::function<void()> work) {
     std::unique_lock lock(shared.mutex);
-    // Refused work must not look as though it came before the stop's end. The stopping thread itself cannot
+    // Refused work must not look as though it came before the stop's end. A stopping thread itself cannot
     // wait for that.
-    shared.stopOver.wait(
-        lock, [] { return !shared.stoppingThread || *shared.stoppingThread == std::this_thread::get_id(); });
-    if (shared.takingWork) shared.handedOver.push_back(std::move(work));
-    return shared.takingWork;
+    bool waited = false;
+    shared.stopOver.wait(lock, [&] {
+        const auto& stopping = shared.stoppingThreads;
+        const bool mayGoOn = stopping.empty() || std::ranges::count(stopping, std::this_thread::get_id()) > 0;
+        waited = waited || !mayGoOn;
+        return mayGoOn;
+    });
+    const bool taken = shared.takingWork && !waited;
+    if (taken) shared.handedOver.push_back(std::move(work));
+    return taken;
 }
 
 Stopping::~Stopping() {
-    if (!holds_) return;
+    if (!thread_) return;
     const std::lock_guard lock(shared.mutex);
-    shared.stoppingThread.reset();
+    auto& stopping = shared.stoppingThreads;
+    stopping.erase(std::ranges::find(stopping, *thread_));
     shared.stopOver.notify_all();
 }
 
@@ -212,8 +221,8 @@ std::optional<Stopping> Engine::stopTakingWork() {
     if (!ended_ && !shared.handedOver.empty()) return std::nullopt;
     shared.takingWork = false;
     shared.handedOver.clear();
-    shared.stoppingThread = std::this_thread::get_id();
-    return Stopping();
+    shared.stoppingThreads.push_back(std::this_thread::get_id());
+    return Stopping(std::this_thread::get_id());
 }
 
 Engine::Clocks Engine::readClocks() const {

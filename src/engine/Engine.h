@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/Host.h"
@@ -32,18 +33,18 @@ public:
 };
 
 // Held by a host from the moment the engine stops taking work until its stop is over. Meanwhile work handed
-// over on another thread waits, and is refused only once this has gone: so a call that hands work over and
-// returns before the host's stop does has had its work run.
+// over on another thread waits, and is refused once this has gone, even by an engine made meanwhile: so a
+// call that hands work over and returns while the stopped game is still there has had its work run.
 class [[nodiscard]] Stopping {
 public:
-    Stopping(Stopping&& other) noexcept : holds_(std::exchange(other.holds_, false)) {}
+    Stopping(Stopping&& other) noexcept : thread_(std::exchange(other.thread_, std::nullopt)) {}
     Stopping& operator=(Stopping&&) = delete;
     ~Stopping();
 
 private:
     friend class Engine;
-    Stopping() = default;
-    bool holds_ = true;
+    explicit Stopping(std::thread::id thread) : thread_(thread) {}
+    std::optional<std::thread::id> thread_;  // The stopping one, which itself never waits.
 };
 
 class Engine {

@@ -28,10 +28,10 @@ public final class NativeGame {
 
     /**
      * Acts on the answers that come while this runs, unless the game has ended, also one that comes while it waits
-     * for the disk; saves, and frees everything. An answer that comes while the game is freed waits for this to
-     * return, and is then dropped, as one after it is: every answer whose call returned first has been saved. Every
-     * save has been written by the time this returns, or has failed and been logged, which leaves the older file
-     * whole. The game may then be started again, on any thread.
+     * for the disk; saves, and frees everything. An answer that comes while the game is freed waits until it has
+     * gone, at the very end of this call, and is then dropped, as one after it is: an answer whose call returned
+     * while the game was still there has been saved. Every save has been written by the time this returns, or has
+     * failed and been logged, which leaves the older file whole. The game may then be started again, on any thread.
      */
     public static native void stop();
 
