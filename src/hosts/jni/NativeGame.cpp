@@ -95,8 +95,8 @@ JNIEXPORT void Java_org_velloquin_NativeGame_start(JNIEnv* env, jclass, jstring 
 }
 
 JNIEXPORT void Java_org_velloquin_NativeGame_stop(JNIEnv* env, jclass) {
-    // An answer that comes too late to be acted on waits until no game is there, and is then dropped. So this is
-    // let go last, once the game's thread is free.
+    // An answer that comes too late to be acted on waits until no game is there, and is then dropped. So this
+    // is let go last, once the game's thread is free.
     std::optional<engine::Stopping> stopping;
     const bool stopped = withSession(*env, [&](JniSession& session) {
         stopping.emplace(session.game().stop());
