@@ -22,8 +22,13 @@ struct Shared {
     std::vector<std::function<void()>> handedOver;
     Engine* current = nullptr;
     bool takingWork = false;
-    // Of each stop under way, once it has taken the last work.
-    std::vector<std::thread::id> stoppingThreads;
+    long long enginesMade = 0;  // The number of the current engine, or of the last one.
+    // Each stop under way once it has taken the last work: the stopping thread, and the engine's number.
+    struct Stop {
+        std::thread::id thread;
+        long long engine;
+    };
+    std::vector<Stop> stops;
     std::condition_variable stopOver;
 };
 
@@ -40,6 +45,16 @@ void setCurrent(Engine* engine) {
     shared.current = engine;
     shared.takingWork = engine != nullptr;
     shared.handedOver.clear();
+    if (!engine) return;
+    ++shared.enginesMade;
+    shared.stopOver.notify_all();  // What waited for the stop of an earlier one is refused now.
+}
+
+// Whether a stop of that engine, on another thread, is under way.
+bool isBeingStopped(long long engine) {
+    return std::ranges::any_of(shared.stops, [&](const Shared::Stop& stop) {
+        return stop.engine == engine && stop.thread != std::this_thread::get_id();
+    });
 }
 
 }  // namespace
@@ -98,16 +113,11 @@ Engine& Engine::current() {
 
 bool Engine::handOver(std::function<void()> work) {
     std::unique_lock lock(shared.mutex);
-    // Refused work must not look as though it came before the stop's end. A stopping thread itself cannot
-    // wait for that.
-    bool waited = false;
-    shared.stopOver.wait(lock, [&] {
-        const auto& stopping = shared.stoppingThreads;
-        const bool mayGoOn = stopping.empty() || std::ranges::count(stopping, std::this_thread::get_id()) > 0;
-        waited = waited || !mayGoOn;
-        return mayGoOn;
-    });
-    const bool taken = shared.takingWork && !waited;
+    // Work for a game whose stop is freeing it waits, so that a refusal never returns while that game is
+    // still there. It is for that game alone, and the next one never takes it.
+    const long long engine = shared.enginesMade;
+    shared.stopOver.wait(lock, [&] { return shared.enginesMade != engine || !isBeingStopped(engine); });
+    const bool taken = shared.takingWork && shared.enginesMade == engine;
     if (taken) shared.handedOver.push_back(std::move(work));
     return taken;
 }
@@ -115,8 +125,8 @@ bool Engine::handOver(std::function<void()> work) {
 Stopping::~Stopping() {
     if (!thread_) return;
     const std::lock_guard lock(shared.mutex);
-    auto& stopping = shared.stoppingThreads;
-    stopping.erase(std::ranges::find(stopping, *thread_));
+    auto& stops = shared.stops;
+    stops.erase(std::ranges::find(stops, *thread_, &Shared::Stop::thread));
     shared.stopOver.notify_all();
 }
 
@@ -221,7 +231,7 @@ std::optional<Stopping> Engine::stopTakingWork() {
     if (!ended_ && !shared.handedOver.empty()) return std::nullopt;
     shared.takingWork = false;
     shared.handedOver.clear();
-    shared.stoppingThreads.push_back(std::this_thread::get_id());
+    shared.stops.push_back({std::this_thread::get_id(), shared.enginesMade});
     return Stopping(std::this_thread::get_id());
 }
 

@@ -33,8 +33,8 @@ public:
 };
 
 // Held by a host from the moment the engine stops taking work until its stop is over. Meanwhile work handed
-// over on another thread waits, and is refused once this has gone, even by an engine made meanwhile: so a
-// call that hands work over and returns while the stopped game is still there has had its work run.
+// over on another thread waits, and is refused once this has gone, or once another engine is made: so a call
+// that hands work over and returns while the stopped game is still there has had its work run.
 class [[nodiscard]] Stopping {
 public:
     Stopping(Stopping&& other) noexcept : thread_(std::exchange(other.thread_, std::nullopt)) {}
