@@ -18,6 +18,7 @@ using testing::StartsWith;
 constexpr int kStage = 2;  // Talks are unlocked.
 
 const Look kCountdown = withTextPart(":");
+const std::string kBadge = "main_ui_EXP_up_";  // Followed by the count held.
 
 struct Stock {
     std::string name;
@@ -53,19 +54,30 @@ protected:
 
     void expectHeld(int count) {
         EXPECT_EQ(saved(stock_.key), count);
-        EXPECT_EQ(pictureOf(withPicture("main_ui_EXP_up_*").in(bar())),
-                  "main_ui_EXP_up_" + std::to_string(count) + ".png");
+        EXPECT_EQ(badge(), kBadge + std::to_string(count) + ".png");
         EXPECT_EQ(sees(kCountdown.in(bar())), count < 3);
     }
+    std::string badge() { return pictureOf(withPicture(kBadge + "*").in(bar())); }
+    int heldOnBadge() { return std::stoi(badge().substr(kBadge.size())); }
     std::string countdown() { return textOf(kCountdown.in(bar())); }
+    // 0 while none is shown.
+    double secondsToNext() {
+        if (!sees(kCountdown.in(bar()))) return 0;
+        int hours = 0, minutes = 0, seconds = 0;
+        std::sscanf(countdown().c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
+        return hours * 3600.0 + minutes * 60 + seconds;
+    }
     // For a case that goes on to the next when the stock has been filled.
     std::string countdownIfShown() { return sees(kCountdown.in(bar())) ? countdown() : "none"; }
     std::vector<std::string> videoCountdowns() { return texts(videoButton()); }
 
+    // Long enough for a spent star cake to reach the gauge, or for a talk to start.
+    static constexpr Seconds kSpending = 3.5s;
+
     // A talk is spent as it starts, so the player need not stay for the rest of it.
     void spend() {
         tap(button());
-        wait(3.5s);
+        wait(kSpending);
         if (stock_.key == kTalks.key) restart();
     }
     void openOffer() {
@@ -354,7 +366,7 @@ TEST_P(EitherStock, ASpendTouchedJustAfterAClockChangeStillWaitsItsHour) {
         moveClock(change);
         down(at);
         up(at);
-        wait(3.5s);
+        wait(kSpending);
         restart();
         expectHeld(2);
         EXPECT_THAT(countdownIfShown(), StartsWith("0:59:"));
@@ -417,18 +429,10 @@ TEST_P(EitherStock, AReturnReadsAsALaunchAtThatClockWould) {
         int heldAfterTap = 0;
         double waitedAfterTap = 0;
     };
-    const auto seconds = [](const std::string& clock) {
-        int hours = 0, minutes = 0, secs = 0;
-        std::sscanf(clock.c_str(), "%d:%d:%d", &hours, &minutes, &secs);
-        return hours * 3600.0 + minutes * 60 + secs;
-    };
     const auto readAndTap = [&] {
-        Reading reading;
-        const std::string badge = pictureOf(withPicture("main_ui_EXP_up_*").in(bar()));
-        reading.held = std::stoi(badge.substr(std::string("main_ui_EXP_up_").size()));
-        reading.secondsToNext = sees(kCountdown.in(bar())) ? seconds(countdown()) : 0;
+        Reading reading{.held = heldOnBadge(), .secondsToNext = secondsToNext()};
         tap(button());
-        wait(3.5s);
+        wait(kSpending);
         reading.heldAfterTap = saved(stock_.key);
         reading.waitedAfterTap = now() - double(savedValue(stock_.timerKey).asWhole());
         return reading;

@@ -22,6 +22,8 @@ public final class Saving extends Suite {
     private static final int RACING_THREADS = 4;
     private static final int ANSWERS_EACH = 60;
     private static final long ANSWER_GAP_MS = 3;
+    /** How far a start written by the game may lie from the test's own reading of the clock. */
+    private static final long CLOCK_SLACK_S = 60;
     private static final int INITIAL_GEMS = 5;
     private static final int VIDEO_GEMS = 3;
     private static final int STOCK = 3;
@@ -124,7 +126,7 @@ public final class Saving extends Suite {
             if (reward.videoWait() != null) {
                 long now = System.currentTimeMillis() / 1000;
                 long waitBegan = storedTime(reward.videoWait());
-                expect(Math.abs(now - waitBegan) < 60, reward.videoWait() + " began at " + waitBegan + ", not now");
+                expect(Math.abs(now - waitBegan) < CLOCK_SLACK_S, reward.videoWait() + " began at " + waitBegan + ", not now");
             }
             NativeGame.stop();
             clearSaves();
@@ -182,6 +184,7 @@ public final class Saving extends Suite {
             }));
         }
         answering.forEach(Thread::start);
+        // A third of the answers come before the stop, the rest while it runs and after.
         sleep(ANSWER_GAP_MS * ANSWERS_EACH / 3);
         NativeGame.stop();
         answering.forEach(Saving::join);
